@@ -1,0 +1,30 @@
+#include "app/Game.h"
+
+#include "content/Content.h"
+#include "engine/scene/Scenes.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace Keldor {
+
+namespace fs = std::filesystem;
+
+Game::Game(const Definition& definition) : _runtime(definition.runtime) {
+    if (!fs::is_directory(definition.runtime.assetsFolder))
+        throw std::runtime_error("The assets folder is missing. path=" + definition.runtime.assetsFolder);
+    RegisterContent();
+}
+
+void Game::Start() {}
+
+void Game::StartLevel(const std::string&) {}
+
+Runtime::Definition Game::FoldersOfProgram() {
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    const fs::path installed = program.parent_path() / "share" / "keldor";
+    const fs::path home = fs::exists(program / "fonts") || !fs::exists(installed) ? program : installed;
+    return {.assetsFolder = home / "assets", .fontsFolder = home / "fonts"};
+}
+
+} // namespace Keldor

@@ -1,0 +1,9 @@
+#include "content/Content.h"
+
+namespace Keldor {
+
+void RegisterContent() {
+    // Resources.
+}
+
+} // namespace Keldor
