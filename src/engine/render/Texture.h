@@ -8,6 +8,8 @@
 
 namespace Keldor {
 
+struct StillSource;
+
 /// A picture in memory: RGBA bytes with straight alpha, the bottom row first.
 struct Texture {
     Texture(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height * 4) {}
@@ -16,6 +18,8 @@ struct Texture {
     std::vector<std::uint8_t> pixels;
     /// Raise it after changing the pixels of a texture that has been drawn.
     int version = 0;
+    /// Set by StillPicture: the renderer paints the picture, and `pixels` is not used.
+    std::shared_ptr<const StillSource> still;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+
+#include <memory>
+
+namespace Keldor {
+
+/// Draws the scene as the main camera sees it, and the overlay on top. It reads the scene and changes nothing. It needs
+/// a current GL context for its whole life, and a Runtime while it is made and while it draws.
+class Renderer {
+public:
+    /// Of the main view in the last frame, without its shadow map and the overlay.
+    struct Statistics {
+        int triangles = 0;
+        int drawCalls = 0;
+    };
+
+    /// Throws when a shader is missing or does not compile.
+    Renderer();
+    ~Renderer();
+
+    /// Draws a frame offscreen, and waits until it is finished.
+    void Draw(int width, int height);
+    /// Draws a frame and reads it back.
+    Texture Capture(int width, int height);
+    /// Draws a frame into that part of the window, in its pixels from the bottom left, and clears the rest.
+    void Present(Rect area);
+
+    const Statistics& Stats() const;
+
+private:
+    class Frame;
+    std::unique_ptr<Frame> _frame;
+};
+
+} // namespace Keldor
