@@ -1,0 +1,31 @@
+#include "framework/LevelControllerBase.h"
+
+#include <stdexcept>
+
+namespace Keldor {
+
+LevelControllerBase& LevelControllerBase::Build(LevelDataPtr data, std::shared_ptr<Day::DayCustomize> day,
+                                                Transform* parent) {
+    LevelControllerBase& level = Instantiate(data->LevelControllerTemplate, parent);
+    level.SetDayCustomize(std::move(day));
+    level.SetLevelData(std::move(data));
+    level.OnAwake();
+    return level;
+}
+
+Observable<> LevelControllerBase::RequestProceedLevelInternallyAsync() {
+    return Observable<>([level = Ref(*this)](Observer<> observer) {
+        level->_onCompleteProcessLevelInternally = [observer] { observer.EmitLast(); };
+    });
+}
+
+void LevelControllerBase::OnCompleteProceedLevelInternally() {
+    if (const auto wake = std::exchange(_onCompleteProcessLevelInternally, nullptr))
+        wake();
+}
+
+void LevelControllerBase::throwWrongData() const {
+    throw std::logic_error(fmt::format("The level has no data of its own class. level={}", Name()));
+}
+
+} // namespace Keldor

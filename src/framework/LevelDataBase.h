@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+#include <memory>
+#include <string>
+
+namespace Keldor {
+
+class DataNode;
+class LevelControllerBase;
+
+/// A level asset. Each kind of level derives its own settings from it, and reads them from a DataNode.
+struct LevelDataBase {
+    virtual ~LevelDataBase() = default;
+
+    Template<LevelControllerBase> LevelControllerTemplate;
+    /// The asset's name and that of its data class, as the catalogue found them.
+    std::string assetName, typeName;
+};
+
+using LevelDataPtr = std::shared_ptr<const LevelDataBase>;
+
+} // namespace Keldor
