@@ -94,8 +94,8 @@ private:
     std::vector<std::uint32_t> _indices;
 };
 
-/// The kit. Every shape is closed and faces outwards. Round ones have `sides` faces about their axis, and keep an edge
-/// sharp where their profile turns by more than 50 degrees.
+/// The kit. Every shape but the leaf is closed and faces outwards. Round ones have `sides` faces about their axis, and
+/// keep an edge sharp where their profile turns by more than 50 degrees.
 namespace Shapes {
 
 /// A point on a tube's centre line.
