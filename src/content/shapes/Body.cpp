@@ -62,22 +62,17 @@ Body::Volume& Body::Limb(const std::vector<Knot>& knots, Color color) {
     return volume;
 }
 
-void Body::Attach(std::string_view bone, const Mesh& piece, const Placement& placement) {
-    const Matrix4 matrix = Matrix4::Scaling({_isMirroring ? -1.0f : 1.0f, 1, 1}) * placement.ToMatrix();
-    const Matrix4 normalMatrix = matrix.Inverse().Transposed();
+void Body::Attach(std::string_view bone, const Shape& piece) {
+    const Shape placed = _isMirroring ? piece.Mirror() : piece;
     const BoneWeight weight{.bones = {boneIndex(bone)}};
-    const auto first = static_cast<std::uint32_t>(_pieces.positions.size());
-    for (std::size_t v = 0; v < piece.positions.size(); ++v) {
-        _pieces.positions.push_back(matrix.MultiplyPoint(piece.positions[v]));
-        _pieces.normals.push_back(normalMatrix.MultiplyVector(piece.normals.at(v)).Normalized());
-        _pieces.colors.push_back(piece.colors.empty() ? Color::White : piece.colors[v]);
+    for (const std::uint32_t index : placed.Indices())
+        _pieces.submeshes[0].push_back(static_cast<std::uint32_t>(_pieces.positions.size()) + index);
+    for (const Shape::Vertex& vertex : placed.Vertices()) {
+        _pieces.positions.push_back(vertex.position);
+        _pieces.normals.push_back(vertex.normal);
+        _pieces.colors.push_back(vertex.color);
         _pieces.boneWeights.push_back(weight);
     }
-    const int second = matrix.IsMirroring() ? 2 : 1;
-    for (const auto& indices : piece.submeshes)
-        for (std::size_t i = 0; i < indices.size(); i += 3)
-            for (const int corner : {0, second, 3 - second})
-                _pieces.submeshes[0].push_back(first + indices[i + corner]);
 }
 
 void Body::Paint(const Region& region, Color color, float lift) {

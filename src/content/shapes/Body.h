@@ -2,6 +2,7 @@
 
 #include "content/shapes/Region.h"
 #include "content/shapes/Rig.h"
+#include "content/shapes/Shape.h"
 
 #include <deque>
 
@@ -82,8 +83,8 @@ public:
     Volume& Ball(std::string_view bone, Vector3 center, float radius, Color color);
     /// A smooth tube through the knots, with round ends, that bends where the bone changes.
     Volume& Limb(const std::vector<Knot>& knots, Color color);
-    /// A rigid piece, such as a shape of the kit, that follows one bone. It is placed in the model's space.
-    void Attach(std::string_view bone, const Mesh& piece, const Placement& placement = {});
+    /// A rigid piece that follows one bone. It is placed in the model's space.
+    void Attach(std::string_view bone, const Shape& piece);
     /// Paints all the volumes added so far.
     void Paint(const Region& region, Color color, float lift = 0);
     /// Runs `add` twice: as it is written, and mirrored in x with left and right bones swapped.

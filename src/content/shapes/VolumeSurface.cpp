@@ -146,7 +146,7 @@ VolumeSurface::Sample VolumeSurface::SampleAt(Vector3 point) const {
             nearest = distance, share = t, radius = r, first = i, second = next, away = offset - span * t;
     }
     const Vector3 slope = _normalToModel.MultiplyVector(away == Vector3::Zero ? Vector3::Up : away.Normalized());
-    return {nearest / slope.Length(), slope.Normalized(), mix(_rings[first].weight, _rings[second].weight, share),
+    return {Max(nearest / slope.Length(), -radius * _thinness), slope.Normalized(), mix(_rings[first].weight, _rings[second].weight, share),
             radius * _thinness};
 }
 
