@@ -76,7 +76,8 @@ public:
         bool _isMirrored = false;
     };
 
-    /// `fineness` scales every default number of sides; the triangles go with its square. The rig must outlive the body.
+    /// `fineness` scales every default number of sides; the triangles go with its square. The rig must outlive the
+    /// body.
     explicit Body(const Rig& rig, float fineness = 1) : _rig(rig), _fineness(fineness) {}
 
     Volume& Ball(std::string_view bone, Vector3 center, Vector3 radii, Color color);

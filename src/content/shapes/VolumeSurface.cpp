@@ -146,8 +146,8 @@ VolumeSurface::Sample VolumeSurface::SampleAt(Vector3 point) const {
             nearest = distance, share = t, radius = r, first = i, second = next, away = offset - span * t;
     }
     const Vector3 slope = _normalToModel.MultiplyVector(away == Vector3::Zero ? Vector3::Up : away.Normalized());
-    return {Max(nearest / slope.Length(), -radius * _thinness), slope.Normalized(), mix(_rings[first].weight, _rings[second].weight, share),
-            radius * _thinness};
+    return {Max(nearest / slope.Length(), -radius * _thinness), slope.Normalized(),
+            mix(_rings[first].weight, _rings[second].weight, share), radius * _thinness};
 }
 
 void VolumeSurface::Weave(float fullSize, float fineness) {
@@ -162,8 +162,8 @@ void VolumeSurface::Weave(float fullSize, float fineness) {
         const Vector3 run = after.center - before.center;
         const Vector3 tangent = last == 0 ? Vector3::Up : run.Normalized();
         // The first frame keeps its x level, so that a limb in the model's middle is the same on both sides.
-        frame = i == 0 ? Quaternion::LookRotation(tangent, Abs(tangent.x) < 0.9f ? Cross(tangent, Vector3::Right)
-                                                                                 : Vector3::Up)
+        frame = i == 0 ? Quaternion::LookRotation(tangent,
+                                                  Abs(tangent.x) < 0.9f ? Cross(tangent, Vector3::Right) : Vector3::Up)
                        : Quaternion::FromTo(frame * Vector3::Forward, tangent) * frame;
         const float latitude = last == 0 ? 0 : Asin(Clamp((before.radius - after.radius) / run.Length(), -0.7f, 0.7f));
         for (int step = 0; i == 0 && step < capSteps; ++step)
@@ -223,9 +223,9 @@ void VolumeSurface::BlendInto(const std::vector<VolumeSurface>& all, const Rig& 
                 continue;
             const Sample there = other.SampleAt(woven[v].position);
             const float reach = Min(ownReach[v], other.blendReach(there.radius));
-            const bool isJoined = reach > 0 ? leads(rig, woven[v].weight, there.weight) ||
-                                                  leads(rig, there.weight, woven[v].weight)
-                                            : strongestBone(woven[v].weight) == strongestBone(there.weight);
+            const bool isJoined =
+                reach > 0 ? leads(rig, woven[v].weight, there.weight) || leads(rig, there.weight, woven[v].weight)
+                          : strongestBone(woven[v].weight) == strongestBone(there.weight);
             if (!isJoined)
                 continue;
             isBuried[v] = there.distance < -there.radius * BurialDepth && other.isClosed();

@@ -12,9 +12,8 @@ protected:
 
     BodyTest() {
         _body.Ball("Trunk", {0, 1, 0}, {0.25f, 0.4f, 0.2f}, Color::White).Paint(Region::Below(0.93f), Color::Black);
-        _body.BothSides([&] {
-            _body.Limb({{"ArmR", 0.08f}, {"HandR", 0.06f}, {"HandR", {0.9f, 1, 0}, 0.05f}}, Color::White);
-        });
+        _body.BothSides(
+            [&] { _body.Limb({{"ArmR", 0.08f}, {"HandR", 0.06f}, {"HandR", {0.9f, 1, 0}, 0.05f}}, Color::White); });
     }
 };
 
