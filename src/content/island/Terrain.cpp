@@ -1,0 +1,281 @@
+#include "content/island/Terrain.h"
+
+#include "engine/math/RandomGenerator.h"
+
+#include <array>
+
+namespace Keldor::Terrain {
+namespace {
+
+constexpr float Spacing = 1.3f;
+constexpr int Columns = static_cast<int>(Extent.Size().x / Spacing) + 1;
+constexpr int Rows = static_cast<int>(Extent.Size().y / Spacing) + 1;
+constexpr float SeaFloor = -4;
+constexpr float BeachWidth = 6.5f;
+
+struct Mound {
+    Vector2 center;
+    float radius, height;
+};
+
+constexpr Mound Hills[] = {{{-37, 31}, 12, 10},  {{-45, 24}, 9, 5},        {{-49, 3}, 11, 7},    {{-24, -3}, 6, 2.2f},
+                           {{12, -17}, 7, 2.8f}, {{49, -12}, 10, 6.5f},    {{-1, -34}, 8, 3.5f}, {{-29, -28}, 8, 3.5f},
+                           {{30, -8}, 4, 1.2f},  {{37.5f, 7}, 4.5f, 1.6f}, {{-4, -10}, 4, 0.7f}};
+/// Sandy cays off the coast; the one north of the lagoon shelters it.
+constexpr Mound Cays[] = {{{11, 40}, 4, 0}, {{22, 39}, 2, 0}, {{-9, 44}, 2.5f, 0}};
+
+float noiseAt(Vector2 point, float size, int seed) {
+    return Shapes::Noise({point.x / size, 0, point.y / size}, seed);
+}
+
+float distanceToSegment(Vector2 point, Vector2 from, Vector2 to) {
+    const Vector2 span = to - from;
+    return Distance(point, Lerp(from, to, Dot(point - from, span) / Max(span.LengthSquared(), 1e-6f)));
+}
+
+/// The distance from the coast: positive on land.
+float inlandAt(Vector2 point) {
+    static const std::vector<Vector2> coast =
+        Shapes::Curved({{-54, 22}, {-48, 37},   {-35, 43},   {-25, 35},  {-20, 29},  {-11, 28},  {-4, 23},
+                        {4, 21},   {10, 19.5f}, {15, 18.3f}, {20, 20},   {23, 26},   {29, 28},   {34, 23},
+                        {38, 18},  {45, 17},    {52, 15},    {58, 4},    {60, -12},  {52, -28},  {37, -36},
+                        {19, -35}, {4, -42},    {-14, -39},  {-31, -38}, {-47, -28}, {-55, -12}, {-61, 4}},
+                       3, true);
+    float distance = Infinity;
+    bool isInside = false;
+    for (std::size_t i = 0; i < coast.size(); ++i) {
+        const Vector2 a = coast[i], b = coast[(i + 1) % coast.size()];
+        distance = Min(distance, distanceToSegment(point, a, b));
+        if ((a.y > point.y) != (b.y > point.y) && point.x < Lerp(a.x, b.x, InverseLerp(a.y, b.y, point.y)))
+            isInside = !isInside;
+    }
+    float inland = isInside ? distance : -distance;
+    for (const Mound& cay : Cays)
+        inland = Max(inland, cay.radius - Distance(point, cay.center));
+    return inland;
+}
+
+float hillsAt(Vector2 point) {
+    float height = 0;
+    for (const Mound& hill : Hills)
+        height = Max(height, hill.height * SmoothStep(hill.radius, 0, Distance(point, hill.center)));
+    return height * (1 + 0.22f * noiseAt(point, 3.2f, 1));
+}
+
+float shapeHeight(Vector2 point, float inland) {
+    const float swell = 0.28f * Max(0.0f, noiseAt(point, 5, 2)) * SmoothStep(5, 9, inland);
+    float height = inland > 0 ? Sites::PlainHeight * Sin(90 * Clamp01(inland / 3.5f)) + swell
+                              : Max(SeaFloor, inland * (0.15f - 0.008f * inland));
+    height += hillsAt(point);
+    // Level a little beyond each site, so that the triangles across its edge are level too.
+    for (const Footing footing : {Footing::Water, Footing::Grass, Footing::Sand})
+        for (const Site* site : Sites::All)
+            if (site->footing == footing) {
+                const float blend = footing == Footing::Water ? 2.6f : inland < 1 ? 1.2f : 3;
+                const float weight = SmoothStep(blend, 0, DistanceTo(*site, point) - Spacing * 0.8f);
+                height = Lerp(height, site->position.y - site->depth, weight);
+            }
+    for (const Site* site : Sites::All)
+        if (height > site->position.y && site->footing != Footing::Water)
+            height =
+                Lerp(height, Min(height, Sites::PlainHeight), SmoothStep(4.5f, 2, DistanceToSightLine(*site, point)));
+    return height;
+}
+
+float shapeGrass(Vector2 point, float inland) {
+    float grass = inland - BeachWidth + 5 * Min(hillsAt(point), 1.4f);
+    for (const Site* site : Sites::All) {
+        if (site->footing == Footing::Sand)
+            grass = Min(grass, DistanceTo(*site, point));
+        else if (site->footing == Footing::Grass)
+            grass = Max(grass, 1 - DistanceTo(*site, point));
+    }
+    return grass + 0.9f * noiseAt(point, 3.1f, 3);
+}
+
+/// A corner of the ground's triangles.
+struct Node {
+    Vector3 position;
+    /// Each is above zero where that covering lies.
+    float grass, meadow;
+};
+
+Node between(const Node& a, const Node& b, float t) {
+    return {Lerp(a.position, b.position, t), Lerp(a.grass, b.grass, t), Lerp(a.meadow, b.meadow, t)};
+}
+
+/// A grid with every second row shifted and every node nudged, so that no rows of facets show.
+const std::vector<Node>& nodes() {
+    static const std::vector<Node> grid = [] {
+        std::vector<Node> result;
+        RandomGenerator random(1);
+        for (int row = 0; row < Rows; ++row)
+            for (int column = 0; column < Columns; ++column) {
+                const Vector2 nudge{random.Range(-0.2f, 0.2f) + (row % 2 ? 0.25f : -0.25f), random.Range(-0.2f, 0.2f)};
+                const Vector2 point = Extent.min + (Vector2(column, row) + nudge) * Spacing;
+                const float inland = inlandAt(point);
+                result.push_back({{point.x, shapeHeight(point, inland), point.y},
+                                  shapeGrass(point, inland),
+                                  noiseAt(point, 4.3f, 4) + 0.4f * noiseAt(point, 2.1f, 5) - 0.1f});
+            }
+        return result;
+    }();
+    return grid;
+}
+
+using Face = std::array<std::uint32_t, 3>;
+
+std::array<Face, 2> facesOf(int column, int row) {
+    const std::uint32_t near = row * Columns + column, far = near + Columns;
+    if (row % 2)
+        return {Face{near, far, far + 1}, Face{near, far + 1, near + 1}};
+    return {Face{near, far, near + 1}, Face{far, far + 1, near + 1}};
+}
+
+std::vector<Face> allFaces() {
+    std::vector<Face> faces;
+    for (int row = 0; row + 1 < Rows; ++row)
+        for (int column = 0; column + 1 < Columns; ++column)
+            for (const Face& face : facesOf(column, row))
+                faces.push_back(face);
+    return faces;
+}
+
+Node nodeAt(Vector2 point) {
+    const Node openSea{{point.x, SeaFloor, point.y}, -BeachWidth, 0};
+    if (!Extent.Contains(point))
+        return openSea;
+    const Vector2 cell = (point - Extent.min) / Spacing;
+    const int column = static_cast<int>(cell.x), row = static_cast<int>(cell.y);
+    const auto area = [&](const Node& a, const Node& b) {
+        const Vector2 u = a.position.XZ() - point, v = b.position.XZ() - point;
+        return u.y * v.x - u.x * v.y;
+    };
+    for (int r = Max(row - 1, 0); r <= Min(row + 1, Rows - 2); ++r)
+        for (int c = Max(column - 1, 0); c <= Min(column + 1, Columns - 2); ++c)
+            for (const Face& face : facesOf(c, r)) {
+                const Node &first = nodes()[face[0]], &second = nodes()[face[1]], &third = nodes()[face[2]];
+                const float u = area(second, third), v = area(third, first), w = area(first, second);
+                if (Min(u, Min(v, w)) >= -1e-5f)
+                    return between(between(first, second, v / Max(u + v, 1e-9f)), third, w / (u + v + w));
+            }
+    return openSea;
+}
+
+using Polygon = std::vector<Node>;
+
+/// The part of a polygon where a covering, times `sign`, is above zero.
+Polygon clipped(const Polygon& polygon, float Node::* covering, float sign) {
+    Polygon part;
+    for (std::size_t i = 0; i < polygon.size(); ++i) {
+        const Node &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
+        const bool isIn = a.*covering * sign > 0, isNextIn = b.*covering * sign > 0;
+        if (isIn)
+            part.push_back(a);
+        // Always from the lower end, so that the faces on both sides of an edge find the very same point.
+        const Node &low = a.*covering < b.*covering ? a : b, &high = &low == &a ? b : a;
+        if (isIn != isNextIn)
+            part.push_back(between(low, high, InverseLerp(low.*covering, high.*covering, 0)));
+    }
+    return part;
+}
+
+Color sandColor(const Node& node) {
+    const float height = node.position.y;
+    const Color dry = Lerp(Palette::Sand, Palette::WetSand, 0.3f * SmoothStep(-1.6f, 0, node.grass));
+    return height < 0 ? Lerp(Palette::WetSand, Palette::Sand, -height * 2.5f)
+                      : Lerp(Palette::WetSand, dry, height / 0.16f);
+}
+
+Color grassColor(const Node& node) {
+    return Lerp(Palette::Grass, Palette::DarkGrass, 0.55f * Clamp01(-node.meadow) + node.position.y * 0.03f);
+}
+
+Color meadowColor(const Node& node) {
+    return Lerp(grassColor(node), Palette::LightGrass, 0.45f);
+}
+
+Color cliffColor(const Node& node) {
+    return Lerp(Palette::Rock, Palette::LightRock, node.position.y / 12);
+}
+
+/// Coverings meet along their own outlines, cut across the triangles, and not in a saw's teeth along them.
+void addFace(Shape& ground, const Polygon& face, RandomGenerator& random) {
+    constexpr float CliffSlope = 50;
+    const Vector3 normal = Cross(face[1].position - face[0].position, face[2].position - face[0].position).Normalized();
+    const float variation = random.Range(-1, 1);
+    const auto add = [&](const Polygon& part, Color (*colorOf)(const Node&), float contrast) {
+        const auto first = static_cast<std::uint32_t>(ground.Vertices().size());
+        for (const Node& node : part)
+            ground.AddVertex({node.position, normal, colorOf(node).Shaded(1 + variation * contrast)});
+        for (std::uint32_t i = 2; i < part.size(); ++i)
+            ground.AddTriangle(first, first + i - 1, first + i);
+    };
+    if (normal.y < Cos(CliffSlope) && face[0].position.y > 0)
+        return add(face, cliffColor, 0.05f);
+    const Polygon green = clipped(face, &Node::grass, 1);
+    add(clipped(face, &Node::grass, -1), sandColor, 0.012f);
+    add(clipped(green, &Node::meadow, -1), grassColor, 0.022f);
+    add(clipped(green, &Node::meadow, 1), meadowColor, 0.022f);
+}
+
+} // namespace
+
+float DistanceTo(const Site& site, Vector2 point) {
+    const Vector2 start = site.position.XZ();
+    return (site.length == 0 ? Distance(point, start)
+                             : distanceToSegment(point, start, site.At({0, 0, site.length}).XZ())) -
+           site.radius;
+}
+
+float DistanceToSightLine(const Site& site, Vector2 point) {
+    return distanceToSegment(point, site.At({0, 0, -site.approach}).XZ(), site.position.XZ());
+}
+
+float GrassAt(Vector2 point) {
+    return nodeAt(point).grass;
+}
+
+float SlopeAt(Vector2 point) {
+    const auto rise = [&](Vector2 step) { return nodeAt(point + step).position.y - nodeAt(point - step).position.y; };
+    return Atan2(Vector2{rise({0.5f, 0}), rise({0, 0.5f})}.Length(), 1);
+}
+
+Shape Ground() {
+    // The sea's own grid is coarser, so the bed runs on a little under water that already hides it.
+    constexpr float Deepest = -VisibleDepth - 0.8f;
+    Shape ground;
+    RandomGenerator random(2);
+    for (const Face& face : allFaces()) {
+        const Polygon corners{nodes()[face[0]], nodes()[face[1]], nodes()[face[2]]};
+        if (Max(corners[0].position.y, Max(corners[1].position.y, corners[2].position.y)) > Deepest)
+            addFace(ground, corners, random);
+    }
+    return ground;
+}
+
+MeshPtr CollisionMesh() {
+    static const MeshPtr shared = [] {
+        Mesh mesh{.name = "Terrain", .submeshes = {{}}};
+        for (const Node& node : nodes())
+            mesh.positions.push_back(node.position);
+        for (const Face& face : allFaces())
+            mesh.submeshes[0].insert(mesh.submeshes[0].end(), face.begin(), face.end());
+        return Share(std::move(mesh));
+    }();
+    return shared;
+}
+
+} // namespace Keldor::Terrain
+
+namespace Keldor {
+
+float GroundHeight(Vector3 position) {
+    return Terrain::nodeAt(position.XZ()).position.y;
+}
+
+Vector3 OnGround(Vector3 position) {
+    return {position.x, GroundHeight(position), position.z};
+}
+
+} // namespace Keldor
