@@ -4,7 +4,7 @@
 
 namespace Keldor {
 
-enum class HapticPattern { LightImpact, MediumImpact, HeavyImpact, Selection, Success };
+enum class HapticPattern { Selection, Success, LightImpact, MediumImpact, HeavyImpact };
 
 namespace Haptics {
 

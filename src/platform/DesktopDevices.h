@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace Keldor {
+
+/// Keeps the saves and the analytics in that folder.
+void PlugDataFolder(const std::string& folder);
+
+/// Rumble and the system's browser. Only for the game in its window: tools and tests record instead.
+void PlugDesktopDevices();
+
+} // namespace Keldor

@@ -1,0 +1,103 @@
+#include "platform/DesktopKit.h"
+
+#include "engine/core/Time.h"
+#include "platform/Plug.h"
+
+namespace Keldor {
+namespace {
+
+constexpr int DisplayErrorCode = 1;
+
+KitSettings::Advertisement readAdvertisement(const DataNode& node) {
+    return {.isReady = node["IsReady"].Bool(), .failsToDisplay = node["FailsToDisplay"].Bool()};
+}
+
+template <class Callback, class... Args>
+void report(const Callback& callback, const Args&... args) {
+    if (callback)
+        Guarded([&] { callback(args...); });
+}
+
+} // namespace
+
+VornKit& VornKit::Current() {
+    return PluggedOr<VornKit, DesktopKit>();
+}
+
+KitSettings KitSettings::Load() {
+    constexpr FloatLimits Seconds{.min = 0};
+    const DataNode kit = DataNode::Load("Kit.json");
+    return {.initializes = kit["Initializes"].Bool(),
+            .initializeAfter = kit["InitializeAfterSeconds"].Float(Seconds),
+            .firstInterstitialAfter = kit["Interstitial"]["FirstAfterSeconds"].Float(Seconds),
+            .interstitialInterval = kit["Interstitial"]["IntervalSeconds"].Float(Seconds),
+            .rewardAfter = kit["Rewarded"]["PaysAfterSeconds"].Float(Seconds),
+            .interstitial = readAdvertisement(kit["Interstitial"]),
+            .rewarded = readAdvertisement(kit["Rewarded"]),
+            .hasBanner = kit["HasBanner"].Bool(),
+            .hasCrossPromo = kit["HasCrossPromo"].Bool(),
+            .consentStatus = kit["ConsentStatus"].Enum<ConsentStatus>(),
+            .remoteVariables = kit["RemoteVariables"]};
+}
+
+bool DesktopKit::isInitialized() const {
+    return settings.initializes && Time::RealNow() >= settings.initializeAfter;
+}
+
+Observable<> DesktopKit::OnAdServiceInitialized() {
+    if (isInitialized())
+        return Observable<>([](const Observer<>& observer) { observer.EmitLast(); });
+    return EveryFrame().Where([this](Unit) { return isInitialized(); }).First();
+}
+
+std::optional<DataNode> DesktopKit::RemoteVariables() const {
+    return isInitialized() ? std::optional(settings.remoteVariables) : std::nullopt;
+}
+
+bool DesktopKit::isAvailable(const KitSettings::Advertisement& ad) const {
+    return ad.isReady && isInitialized() && !_isShowingAd;
+}
+
+bool DesktopKit::IsInterstitialReady() const {
+    const double due = _lastInterstitialTime ? *_lastInterstitialTime + settings.interstitialInterval
+                                             : settings.firstInterstitialAfter;
+    return isAvailable(settings.interstitial) && Time::RealNow() >= due;
+}
+
+bool DesktopKit::IsRewardReady() const {
+    return isAvailable(settings.rewarded);
+}
+
+void DesktopKit::ShowInterstitial(ShowAdRequest request, int) {
+    adTask(AdKind::Interstitial, std::move(request)).Detach(_lifetime);
+}
+
+void DesktopKit::ShowReward(ShowAdRequest request, int) {
+    adTask(AdKind::Rewarded, std::move(request)).Detach(_lifetime);
+}
+
+Task<> DesktopKit::adTask(AdKind kind, ShowAdRequest request) {
+    const bool isRewarded = kind == AdKind::Rewarded;
+    const std::string adUnitId(EnumName(kind));
+    if (_isShowingAd || (isRewarded ? settings.rewarded : settings.interstitial).failsToDisplay) {
+        report(request.onFailedToDisplay, adUnitId, DisplayErrorCode);
+        co_return;
+    }
+    _isShowingAd = true;
+    report(request.onDisplayed, adUnitId);
+    co_await NextFrame();
+    if (isRewarded)
+        report(request.onReceivedReward, adUnitId);
+    else
+        _lastInterstitialTime = Time::RealNow();
+    _isShowingAd = false;
+    report(request.onHidden, adUnitId);
+}
+
+void DesktopKit::ShowBanner() {}
+void DesktopKit::SetBannerBackground(Color) {}
+void DesktopKit::ShowConsentDialog() {}
+void DesktopKit::ShowCrossPromo(SceneObject&) {}
+void DesktopKit::ShowDebugger() {}
+
+} // namespace Keldor
