@@ -2,6 +2,8 @@
 
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "platform/DesktopDevices.h"
+#include "platform/DesktopKit.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -13,6 +15,11 @@ namespace fs = std::filesystem;
 Game::Game(const Definition& definition) : _runtime(definition.runtime) {
     if (!fs::is_directory(definition.runtime.assetsFolder))
         throw std::runtime_error("The assets folder is missing. path=" + definition.runtime.assetsFolder);
+    if (!definition.dataFolder.empty())
+        PlugDataFolder(definition.dataFolder);
+    if (definition.isInteractive)
+        PlugDesktopDevices();
+    Service<DesktopKit>().settings = KitSettings::Load();
     RegisterContent();
 }
 

@@ -10,7 +10,7 @@ class Game {
 public:
     struct Definition {
         Runtime::Definition runtime;
-        /// Where saves and the analytics file go.
+        /// Where saves and the analytics file go. Without it they stay in memory.
         std::string dataFolder;
         /// A person is playing: links open and the device rumbles.
         bool isInteractive = false;

@@ -8,6 +8,7 @@
 #include "platform/Plug.h"
 
 #include <SDL.h>
+#include <utility>
 
 namespace Keldor {
 namespace {
