@@ -16,7 +16,7 @@ public:
         int drawCalls = 0;
     };
 
-    /// Throws when a shader is missing or does not compile.
+    /// Throws when a shader is missing; drawing throws when one does not compile.
     Renderer();
     ~Renderer();
 

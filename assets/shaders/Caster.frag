@@ -1,0 +1,3 @@
+// The shadow map takes depth alone.
+
+void main() {}

@@ -1,0 +1,68 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/scene/ActiveList.h"
+
+#include <GLES3/gl3.h>
+
+namespace Keldor {
+
+class Renderer::Frame {
+public:
+    /// Leaves the finished picture bound for reading.
+    void Paint(int width, int height) {
+        if (!_picture || _picture->Width() != width || _picture->Height() != height)
+            _picture.emplace(width, height, false);
+        _painter.FreeWhatIsGone();
+
+        for (const Camera* camera : ActiveList<Camera>::All())
+            if (const TexturePtr& target = camera->GetDefinition().target)
+                _painter.PaintInto(target, View::Of(*camera, _painter.ShadowMapSize()));
+        const Camera* camera = Camera::Main();
+        const View view = camera ? View::Of(*camera, _painter.ShadowMapSize()) : View{.background = Color::Black};
+        _statistics = _painter.Paint(view, _easel, *_picture);
+        _painter.PaintOverlay(SketchOverlay(), *_picture);
+    }
+
+    const Statistics& Stats() const { return _statistics; }
+
+private:
+    Gl::Painter _painter;
+    Gl::Easel _easel;
+    std::optional<Gl::Picture> _picture;
+    Statistics _statistics;
+};
+
+Renderer::Renderer() : _frame(std::make_unique<Frame>()) {}
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(int width, int height) {
+    _frame->Paint(width, height);
+    glFinish();
+}
+
+Texture Renderer::Capture(int width, int height) {
+    _frame->Paint(width, height);
+    Texture picture(width, height);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
+    return picture;
+}
+
+void Renderer::Present(Rect area) {
+    const int left = area.min.x, bottom = area.min.y, width = area.Size().x, height = area.Size().y;
+    if (width < 1 || height < 1)
+        return;
+    _frame->Paint(width, height);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
+const Renderer::Statistics& Renderer::Stats() const {
+    return _frame->Stats();
+}
+
+} // namespace Keldor

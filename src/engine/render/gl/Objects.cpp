@@ -1,0 +1,137 @@
+#include "engine/render/gl/Objects.h"
+
+#include "engine/render/gl/Programs.h"
+
+#include <GLES3/gl3.h>
+
+namespace Keldor::Gl {
+namespace {
+
+constexpr int SampleCount = 4;
+/// Any smaller, and the neighbours in an atlas would run into each other.
+constexpr int SmallestLevel = 3;
+
+struct HandleCalls {
+    void (*create)(GLsizei, GLuint*);
+    void (*destroy)(GLsizei, const GLuint*);
+};
+
+/// In the order of Handle::Kind.
+const HandleCalls CallsOfKind[] = {{glGenBuffers, glDeleteBuffers},
+                                   {glGenTextures, glDeleteTextures},
+                                   {glGenRenderbuffers, glDeleteRenderbuffers},
+                                   {glGenFramebuffers, glDeleteFramebuffers}};
+
+void allocateTexture(GLuint id, GLenum format, int width, int height, GLenum channels, GLenum type) {
+    glBindTexture(GL_TEXTURE_2D, id);
+    glTexImage2D(GL_TEXTURE_2D, 0, format, width, height, 0, channels, type, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+void attachSamples(const Handle& buffer, GLenum attachment, GLenum format, int width, int height) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SampleCount, format, width, height);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+} // namespace
+
+Handle::Handle(Kind kind) : _kind(kind) {
+    CallsOfKind[static_cast<int>(_kind)].create(1, &_id);
+}
+
+Handle::~Handle() {
+    CallsOfKind[static_cast<int>(_kind)].destroy(1, &_id);
+}
+
+void Buffer::Fill(unsigned target, unsigned usage, const void* bytes, std::size_t size) {
+    glBindBuffer(target, Id());
+    glBufferData(target, size, bytes, usage);
+}
+
+void FeedAttribute(unsigned place, int floats, std::size_t stride, std::size_t offset, bool isPerInstance) {
+    glEnableVertexAttribArray(place);
+    glVertexAttribPointer(place, floats, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    glVertexAttribDivisor(place, isPerInstance);
+}
+
+void StopAttributes(unsigned firstPlace) {
+    for (unsigned place = firstPlace; place < AttributeCount; ++place)
+        glDisableVertexAttribArray(place);
+}
+
+Picture::Picture(int width, int height, bool hasSmallerLevels)
+    : Handle(Kind::Texture), _width(width), _height(height), _hasSmallerLevels(hasSmallerLevels) {
+    allocateTexture(Id(), GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasSmallerLevels ? SmallestLevel : 0);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+}
+
+void Picture::Upload(std::vector<unsigned char> pixels) {
+    pixels.resize(std::size_t(_width) * _height * 4);
+    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
+        for (int channel = 0; channel < 3; ++channel)
+            pixels[pixel + channel] = (pixels[pixel + channel] * pixels[pixel + 3] + 127) / 255;
+    glBindTexture(GL_TEXTURE_2D, Id());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    RefreshSmallerLevels();
+}
+
+void Picture::RefreshSmallerLevels() {
+    if (!_hasSmallerLevels)
+        return;
+    glBindTexture(GL_TEXTURE_2D, Id());
+    glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Picture::BindAsTarget() {
+    if (!_framebuffer) {
+        _framebuffer = std::make_unique<Handle>(Kind::Framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer->Id());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, Id(), 0);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer->Id());
+    glViewport(0, 0, _width, _height);
+}
+
+void Easel::Begin(const Picture& picture) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    if (_width != picture.Width() || _height != picture.Height()) {
+        _width = picture.Width();
+        _height = picture.Height();
+        attachSamples(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, _width, _height);
+        attachSamples(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _width, _height);
+    }
+    glViewport(0, 0, _width, _height);
+}
+
+void Easel::ResolveInto(Picture& picture) {
+    picture.BindAsTarget();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    picture.BindAsTarget();
+}
+
+ShadowMap::ShadowMap(int size) : _size(size) {
+    allocateTexture(_depth.Id(), GL_DEPTH_COMPONENT32F, size, size, GL_DEPTH_COMPONENT, GL_FLOAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
+}
+
+void ShadowMap::Begin() {
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    glViewport(0, 0, _size, _size);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+}
+
+void ShadowMap::BindForReading() const {
+    glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, _depth.Id());
+    glActiveTexture(GL_TEXTURE0 + PictureUnit);
+}
+
+} // namespace Keldor::Gl

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Keldor::Gl {
+
+/// Owns one GL object.
+class Handle {
+public:
+    enum class Kind { Buffer, Texture, Renderbuffer, Framebuffer };
+
+    explicit Handle(Kind kind);
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    ~Handle();
+
+    unsigned Id() const { return _id; }
+
+private:
+    Kind _kind;
+    unsigned _id = 0;
+};
+
+class Buffer : public Handle {
+public:
+    Buffer() : Handle(Kind::Buffer) {}
+
+    /// Leaves it bound to that GL target.
+    void Fill(unsigned target, unsigned usage, const void* bytes, std::size_t size);
+    template <class T>
+    void Fill(unsigned target, unsigned usage, const std::vector<T>& items) {
+        Fill(target, usage, items.data(), items.size() * sizeof(T));
+    }
+};
+
+/// Feeds an attribute from the bound array buffer, for each vertex or else for each instance.
+void FeedAttribute(unsigned place, int floats, std::size_t stride, std::size_t offset, bool isPerInstance = false);
+/// Stops feeding the attributes from that place on.
+void StopAttributes(unsigned firstPlace);
+
+/// A texture on the GPU, its colours multiplied by their alpha.
+class Picture : public Handle {
+public:
+    Picture(int width, int height, bool hasSmallerLevels);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    /// From RGBA bytes with straight alpha.
+    void Upload(std::vector<unsigned char> pixels);
+    void RefreshSmallerLevels();
+    /// Makes it what is drawn to and read from.
+    void BindAsTarget();
+
+private:
+    int _width, _height;
+    bool _hasSmallerLevels;
+    std::unique_ptr<Handle> _framebuffer;
+};
+
+/// Multisampled colour and depth to draw a scene into.
+class Easel {
+public:
+    /// Makes it what is drawn to, in the size of that picture.
+    void Begin(const Picture& picture);
+    /// Leaves the picture bound as the target.
+    void ResolveInto(Picture& picture);
+
+private:
+    Handle _framebuffer{Handle::Kind::Framebuffer};
+    Handle _color{Handle::Kind::Renderbuffer}, _depth{Handle::Kind::Renderbuffer};
+    int _width = 0, _height = 0;
+};
+
+class ShadowMap {
+public:
+    explicit ShadowMap(int size);
+
+    int Size() const { return _size; }
+    /// Clears it, and makes it what is drawn to.
+    void Begin();
+    void BindForReading() const;
+
+private:
+    Handle _framebuffer{Handle::Kind::Framebuffer}, _depth{Handle::Kind::Texture};
+    int _size;
+};
+
+/// What the GPU holds for each shared mesh or texture, for as long as that lives.
+template <class Source, class Copy>
+class Cache {
+public:
+    /// Empty until the caller fills it.
+    std::unique_ptr<Copy>& SlotOf(const std::shared_ptr<const Source>& source) {
+        Entry& entry = _entries[source.get()];
+        // A new source may have taken the address of one that is gone.
+        if (entry.source.expired())
+            entry = {source};
+        return entry.copy;
+    }
+    void FreeWhatIsGone() {
+        std::erase_if(_entries, [](const auto& entry) { return entry.second.source.expired(); });
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const Source> source;
+        std::unique_ptr<Copy> copy;
+    };
+    std::map<const Source*, Entry> _entries;
+};
+
+} // namespace Keldor::Gl

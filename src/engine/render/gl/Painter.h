@@ -1,0 +1,70 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Programs.h"
+
+#include <deque>
+
+namespace Keldor::Gl {
+
+/// Turns views and sketches into GL calls, and keeps their meshes and textures on the GPU.
+class Painter {
+public:
+    Painter();
+
+    int ShadowMapSize() const { return _shadowMap.Size(); }
+    Renderer::Statistics Paint(const View& view, Easel& easel, Picture& picture);
+    /// Paints what a texture shows from now on.
+    void PaintInto(const TexturePtr& texture, const View& view);
+    void PaintOverlay(const Sketch& sketch, Picture& picture);
+    void FreeWhatIsGone();
+
+private:
+    struct TextureCopy {
+        Picture picture;
+        int version;
+    };
+    /// A model with its buffers filled.
+    struct Subject {
+        const View::Model* model;
+        MeshBuffers* buffers;
+        const Buffer *posed = nullptr, *instances = nullptr;
+    };
+    /// In the order of drawing.
+    enum class Phase { Solid, Outline, Sky, Water, Transparent };
+    /// One submesh of a subject, or else a sketch.
+    struct Stroke {
+        Phase phase;
+        float order;
+        const Subject* subject;
+        std::size_t submesh;
+        const Sketch* sketch;
+    };
+
+    TextureCopy& copyOf(const TexturePtr& texture);
+    void prepare(const TexturePtr& texture);
+    void prepare(const Sketch& sketch);
+    std::vector<Subject> prepareSubjects(const View& view);
+    static std::vector<Stroke> planStrokes(const View& view, const std::vector<Subject>& subjects);
+    void setViewUniforms(const View& view);
+    void paintShadowMap(const View& view, const std::vector<Subject>& subjects);
+    void paintSurface(const View& view, const Stroke& stroke);
+    void paintOutline(const View& view, const Stroke& stroke);
+    const Program& bind(const Subject& subject, const Material& material, Variant variant);
+    void drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip);
+    void paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale);
+
+    Programs _programs;
+    ShadowMap _shadowMap;
+    Easel _textureEasel;
+    Cache<Mesh, MeshBuffers> _meshes;
+    Cache<Texture, TextureCopy> _textures;
+    Buffer _viewUniforms, _sketchVertices;
+    /// For the posed points and the instances of one view.
+    std::deque<Buffer> _streams;
+    Renderer::Statistics _statistics;
+};
+
+} // namespace Keldor::Gl
