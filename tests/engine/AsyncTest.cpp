@@ -18,7 +18,9 @@ public:
         co_await Delay(seconds, token);
         seen.push_back(value);
     }
-    Task<> NoteFirst(Observable<int> stream, CancellationToken token = {}) { seen.push_back(co_await stream.FirstAsync(token)); }
+    Task<> NoteFirst(Observable<int> stream, CancellationToken token = {}) {
+        seen.push_back(co_await stream.FirstAsync(token));
+    }
     Task<> Then(Task<> first, int value) {
         const Finally cleanUp([this] { ++cleanUps; });
         co_await first;
@@ -28,7 +30,9 @@ public:
         co_await NextFrame();
         action();
     }
-    auto Note() { return [this](int value) { seen.push_back(value); }; }
+    auto Note() {
+        return [this](int value) { seen.push_back(value); };
+    }
 
     std::vector<int> seen;
     int cleanUps = 0;

@@ -45,7 +45,8 @@ TEST(Easing, EveryShapeJoinsItsEnds) {
 using ProjectionTest = RuntimeTest;
 
 TEST_F(ProjectionTest, ScreenWorldAndClipSpaceAgree) {
-    auto& camera = SceneObject::Create("Eye", {.position = {1, 2, 3}, .rotation = {20, 50, 0}}).AddComponent<Camera>({.fieldOfView = 50});
+    auto& camera = SceneObject::Create("Eye", {.position = {1, 2, 3}, .rotation = {20, 50, 0}})
+                       .AddComponent<Camera>({.fieldOfView = 50});
     const Vector3 topRight = camera.ScreenToWorldPoint({Screen::Size, 5});
     EXPECT_TRUE(IsNear(camera.WorldToScreenPoint(topRight), {Screen::Size, 5}, 0.05f));
     EXPECT_NEAR(camera.GetTransform().InverseTransformPoint(topRight).y, 5 * Tan(25), 1e-3f);

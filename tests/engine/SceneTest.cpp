@@ -61,7 +61,8 @@ TEST_F(SceneTest, AFrameRunsInOrderAndDestroysLast) {
     StartRoutine(tracer, noteEachStep(trace));
     Destroy(tracer.GetObject());
     Step(2);
-    EXPECT_THAT(trace, ElementsAre("create", "enable", "routine", "first", "fixed", "task", "update", "routine", "animation", "late", "end", "disable", "destroy"));
+    EXPECT_THAT(trace, ElementsAre("create", "enable", "routine", "first", "fixed", "task", "update", "routine",
+                                   "animation", "late", "end", "disable", "destroy"));
 }
 
 TEST_F(SceneTest, LongFramesAreCappedAndCatchUpInFixedSteps) {

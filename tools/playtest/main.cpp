@@ -14,7 +14,8 @@ int main(int argc, char** argv) try {
     for (const Playtest::GalleryPage* page : Playtest::GalleryPage::All()) {
         if (argc > 4 && !page->name.starts_with(argv[4]))
             continue;
-        Game game({.runtime = Game::FoldersOfProgram(), .dataFolder = std::filesystem::temp_directory_path() / "keldor-gallery"});
+        Game game({.runtime = Game::FoldersOfProgram(),
+                   .dataFolder = std::filesystem::temp_directory_path() / "keldor-gallery"});
         Renderer renderer;
         Playtest::Studio studio(renderer, argv[2] + ("/" + page->name));
         page->draw(studio);

@@ -10,7 +10,9 @@ namespace {
 
 constexpr int Gap = 4, LabelHeight = 22, LabelScale = 2;
 
-std::size_t offsetOf(const Texture& texture, int x, int y) { return (std::size_t(y) * texture.width + x) * 4; }
+std::size_t offsetOf(const Texture& texture, int x, int y) {
+    return (std::size_t(y) * texture.width + x) * 4;
+}
 
 void fill(Texture& sheet, int left, int bottom, int right, int top, std::uint8_t grey) {
     for (int y = Max(bottom, 0); y < Min(top, sheet.height); ++y) {
@@ -33,13 +35,16 @@ void drawLabel(Texture& sheet, std::string label, int left, int top, int width) 
     const int quads = stb_easy_font_print(0, 1, label.data(), nullptr, corners.data(), corners.size() * sizeof(Corner));
     for (int i = 0; i < quads; ++i) {
         const Corner &from = corners[i * 4], &to = corners[i * 4 + 2];
-        fill(sheet, left + from.x * scale, top - to.y * scale, left + Min(to.x * scale, width), top - from.y * scale, 255);
+        fill(sheet, left + from.x * scale, top - to.y * scale, left + Min(to.x * scale, width), top - from.y * scale,
+             255);
     }
 }
 
 } // namespace
 
-void ContactSheet::Add(Texture picture, std::string label) { _cells.push_back({std::move(picture), std::move(label)}); }
+void ContactSheet::Add(Texture picture, std::string label) {
+    _cells.push_back({std::move(picture), std::move(label)});
+}
 
 void ContactSheet::ThinOut(std::size_t most) {
     if (_cells.size() <= most)
@@ -63,7 +68,8 @@ void ContactSheet::Save(const std::string& path) const {
         const int bottom = sheet.height - Gap - height - i / columns * (height + LabelHeight);
         const Texture& picture = _cells[i].picture;
         for (int y = 0; y < height; ++y)
-            std::memcpy(&sheet.pixels[offsetOf(sheet, left, bottom + y)], &picture.pixels[offsetOf(picture, 0, y)], width * 4);
+            std::memcpy(&sheet.pixels[offsetOf(sheet, left, bottom + y)], &picture.pixels[offsetOf(picture, 0, y)],
+                        width * 4);
         drawLabel(sheet, _cells[i].label, left, bottom, width);
     }
     SavePng(sheet, path);
@@ -84,7 +90,8 @@ Texture Halved(const Texture& picture) {
 
 Texture Cropped(const Texture& picture, int height) {
     Texture middle(picture.width, Min(height, picture.height));
-    std::memcpy(middle.pixels.data(), &picture.pixels[offsetOf(picture, 0, (picture.height - middle.height) / 2)], middle.pixels.size());
+    std::memcpy(middle.pixels.data(), &picture.pixels[offsetOf(picture, 0, (picture.height - middle.height) / 2)],
+                middle.pixels.size());
     return middle;
 }
 

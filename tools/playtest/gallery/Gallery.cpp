@@ -21,21 +21,28 @@ Bounds posedBounds(const MeshRenderer& renderer) {
     if (!skinned)
         return renderer.WorldBounds();
     const Transform& transform = renderer.GetTransform();
-    return skinned->BakeMesh().ComputeBounds().Transformed(Matrix4::Compose(transform.Position(), transform.Rotation()));
+    return skinned->BakeMesh().ComputeBounds().Transformed(
+        Matrix4::Compose(transform.Position(), transform.Rotation()));
 }
 
 } // namespace
 
-GalleryPage::GalleryPage(std::string name, void (*draw)(Studio&)) : name(std::move(name)), draw(draw) { pages().push_back(this); }
+GalleryPage::GalleryPage(std::string name, void (*draw)(Studio&)) : name(std::move(name)), draw(draw) {
+    pages().push_back(this);
+}
 
-const std::vector<const GalleryPage*>& GalleryPage::All() { return pages(); }
+const std::vector<const GalleryPage*>& GalleryPage::All() {
+    return pages();
+}
 
 Studio::Studio(Renderer& renderer, std::string path) : _renderer(renderer), _path(std::move(path)) {
     _camera = SceneObject::Create("StudioCamera").AddComponent<Camera>({.background = Color::Hex(0xBFE3F5)});
     Sheet({});
 }
 
-Studio::~Studio() { Guarded([this] { save(); }); }
+Studio::~Studio() {
+    Guarded([this] { save(); });
+}
 
 void Studio::Sheet(Layout layout) {
     save();
@@ -85,7 +92,8 @@ void Studio::View(Vector3 position, Vector3 target, float fieldOfView) {
 
 void Studio::AddFloor(Color color) {
     constexpr float Reach = 30;
-    Mesh floor{.positions = {{-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach}}, .submeshes = {{0, 1, 2, 0, 2, 3}}};
+    Mesh floor{.positions = {{-Reach, 0, -Reach}, {-Reach, 0, Reach}, {Reach, 0, Reach}, {Reach, 0, -Reach}},
+               .submeshes = {{0, 1, 2, 0, 2, 3}}};
     floor.RecalculateNormals();
     SceneObject::Create("StudioFloor").AddComponent<MeshRenderer>({Share(std::move(floor)), {{.color = color}}, false});
 }
