@@ -23,6 +23,7 @@ float easeIn(Ease shape, float t) {
     case Ease::InCubic: return t * t * t;
     case Ease::InQuart: return t * t * t * t;
     case Ease::InExpo: return Pow(2, 10 * (t - 1));
+    case Ease::InCirc: return 1 - Sqrt(1 - t * t);
     case Ease::InBack: return t * t * ((Overshoot + 1) * t - Overshoot);
     case Ease::InElastic: return -Pow(2, 10 * (t - 1)) * Sin((t * 10 - 10.75f) * 120);
     default: return 1 - bounceOut(1 - t);

@@ -1,0 +1,56 @@
+#include "Gallery.h"
+
+#include "content/Palette.h"
+#include "content/effects/Effects.h"
+
+namespace Keldor::Playtest {
+namespace {
+
+struct Exhibit {
+    const char* name;
+    ParticleSystem& (*add)(SceneObject&, const Effects::Options&);
+    /// Seconds from one picture to the next.
+    float interval;
+    Effects::Options options;
+};
+
+constexpr int Moments = 4;
+
+void snapMoments(Studio& studio, const char* name, ParticleSystem& effect, float interval) {
+    effect.Play();
+    for (int moment = 1; moment <= Moments; ++moment) {
+        studio.Step(interval);
+        studio.Snap(fmt::format("{} {:.2f}", name, moment * interval));
+    }
+    studio.Remove(effect.GetObject());
+}
+
+const GalleryPage EffectsPage("effects", [](Studio& studio) {
+    const Exhibit exhibits[] = {
+        {"Fire", Effects::AddFire, 0.5f},
+        {"Smoke", Effects::AddSmoke, 0.7f},
+        {"Twinkles", Effects::AddTwinkles, 0.5f, {.position = {0, 0.6f, 0}}},
+        {"Pour", Effects::AddPour, 0.2f, {.position = {-0.5f, 1.5f, 0}, .angles = {0, 0, -90}}},
+        {"Sparks", Effects::AddSparks, 0.09f, {.position = {0, 0.5f, 0}}},
+        {"Chips", Effects::AddChips, 0.12f, {.position = {0, 0.6f, 0}}},
+        {"Dust", Effects::AddDust, 0.13f},
+        {"Splash", Effects::AddSplash, 0.13f},
+        {"Droplets", Effects::AddDroplets, 0.12f, {.position = {0, 0.7f, 0}}},
+        {"HitStars", Effects::AddHitStars, 0.1f, {.position = {0, 0.8f, 0}}},
+        {"Puff", Effects::AddPuff, 0.14f, {.position = {0, 0.6f, 0}}},
+        {"Confetti", Effects::AddConfetti, 0.25f},
+    };
+    SceneObject& stage = SceneObject::Create("Stage");
+    studio.AddFloor(Palette::Grass);
+    studio.Sheet({.columns = 2 * Moments, .width = 240, .height = 240});
+    studio.View({0, 1.9f, -4.2f}, {0, 0.8f, 0}, 50);
+    for (const Exhibit& exhibit : exhibits)
+        snapMoments(studio, exhibit.name, exhibit.add(stage, exhibit.options), exhibit.interval);
+
+    studio.Sheet({.columns = 2 * Moments, .width = 240, .height = 426, .suffix = "-screen"});
+    snapMoments(studio, "Confetti", Effects::AddScreenConfetti(stage, 0), 0.45f);
+    snapMoments(studio, "Rain", Effects::AddRain(stage, {.position = {0, 0, 4}}), 0.2f);
+});
+
+} // namespace
+} // namespace Keldor::Playtest
