@@ -85,17 +85,20 @@ constexpr Vector2 TowardsShade{0.14f, -0.22f};
 } // namespace
 
 const TexturePtr& Glow() {
-    static const auto texture = painted([](Vector2 p) { return Color::White.WithAlpha(Pow(SmoothStep(1, 0, p.Length()), 2)); });
+    static const auto texture =
+        painted([](Vector2 p) { return Color::White.WithAlpha(Pow(SmoothStep(1, 0, p.Length()), 2)); });
     return texture;
 }
 
 const TexturePtr& Ball() {
-    static const auto texture = painted([](Vector2 p) { return twoTone(circle(p, {}, 0.94f), circle(p + TowardsShade, {}, 0.9f), CoolShade); });
+    static const auto texture =
+        painted([](Vector2 p) { return twoTone(circle(p, {}, 0.94f), circle(p + TowardsShade, {}, 0.9f), CoolShade); });
     return texture;
 }
 
 const TexturePtr& Cloud() {
-    static const auto texture = painted([](Vector2 p) { return twoTone(cloud(p), cloud(p + TowardsShade), CoolShade); });
+    static const auto texture =
+        painted([](Vector2 p) { return twoTone(cloud(p), cloud(p + TowardsShade), CoolShade); });
     return texture;
 }
 
@@ -105,12 +108,14 @@ const TexturePtr& Flame() {
 }
 
 const TexturePtr& Drop() {
-    static const auto texture = painted([](Vector2 p) { return twoTone(teardrop(-p, 0), teardrop(-p - Vector2{0.3f, -0.1f}, 0), CoolShade); });
+    static const auto texture =
+        painted([](Vector2 p) { return twoTone(teardrop(-p, 0), teardrop(-p - Vector2{0.3f, -0.1f}, 0), CoolShade); });
     return texture;
 }
 
 const TexturePtr& Streak() {
-    static const auto texture = painted([](Vector2 p) { return Color::White.WithAlpha(cover(circle(p, {}, 0.94f)) * SmoothStep(-1.2f, 0.4f, p.y)); });
+    static const auto texture = painted(
+        [](Vector2 p) { return Color::White.WithAlpha(cover(circle(p, {}, 0.94f)) * SmoothStep(-1.2f, 0.4f, p.y)); });
     return texture;
 }
 
