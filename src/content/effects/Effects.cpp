@@ -5,6 +5,8 @@
 #include "engine/input/Input.h"
 #include "engine/render/Light.h"
 
+#include <utility>
+
 namespace Keldor::Effects {
 namespace {
 
