@@ -9,6 +9,7 @@
 namespace Keldor {
 
 class Camera;
+class RigidBody;
 class Transform;
 
 namespace Detail {
@@ -34,6 +35,8 @@ public:
 
     /// With snapping, the position is rounded to whole units.
     static Tween Move(Transform& target, Vector3 to, float duration, bool isSnapping = false);
+    /// Through physics, so that the body pushes what is in its way.
+    static Tween Move(RigidBody& target, Vector3 to, float duration);
     static Tween MoveY(Transform& target, float to, float duration);
     static Tween LocalMove(Transform& target, Vector3 to, float duration);
     static Tween LocalMoveX(Transform& target, float to, float duration);

@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/math/Path.h"
+#include "engine/physics/RigidBody.h"
 
 namespace Keldor {
 namespace {
@@ -89,6 +90,11 @@ Path pathFrom(Vector3 start, std::vector<Vector3> points, PathKind kind) {
 
 Tween Tween::Move(Transform& target, Vector3 to, float duration, bool isSnapping) {
     return change(target, WorldPosition, to, duration, isSnapping);
+}
+Tween Tween::Move(RigidBody& target, Vector3 to, float duration) {
+    return Property(
+        target, to, duration, [&target] { return target.Position(); },
+        [&target](Vector3 position) { target.MovePosition(position); });
 }
 Tween Tween::MoveY(Transform& target, float to, float duration) {
     return changeAxis(target, WorldPosition, 1, to, duration);
