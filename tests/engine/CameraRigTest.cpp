@@ -12,11 +12,13 @@ struct TwoCameraLevel {
         Instantiate(
             [&]() -> SceneObject& {
                 SceneObject& root = SceneObject::Create("Level");
-                near = root.AddChild("Near", {.position = {1, 0, 0}}).AddComponent<VirtualCamera>({.priority = 2, .fieldOfView = 40});
+                near = root.AddChild("Near", {.position = {1, 0, 0}})
+                           .AddComponent<VirtualCamera>({.priority = 2, .fieldOfView = 40});
                 far = root.AddChild("Far", {.position = {11, 0, 0}}).AddComponent<VirtualCamera>({.priority = 1});
                 SceneObject& eye = root.AddChild("Camera");
                 eye.AddComponent<Camera>({});
-                brain = eye.AddComponent<CameraBrain>({.defaultBlend = {BlendStyle::Linear, 1}, .customBlends = blends});
+                brain =
+                    eye.AddComponent<CameraBrain>({.defaultBlend = {BlendStyle::Linear, 1}, .customBlends = blends});
                 return root;
             },
             parent);
@@ -46,7 +48,8 @@ TEST_F(CameraRigTest, OpensAtTheBestCameraAndBlendsWithoutAJumpWhenInterrupted) 
 }
 
 TEST_F(CameraRigTest, AnExactBlendBeatsAWildcardAlsoFromADestroyedCamera) {
-    const TwoCameraLevel level(nullptr, {{{"*", "Far", {BlendStyle::Cut}}, {"Near", "Far", {BlendStyle::Linear, 0.5f}}}});
+    const TwoCameraLevel level(nullptr,
+                               {{{"*", "Far", {BlendStyle::Cut}}, {"Near", "Far", {BlendStyle::Linear, 0.5f}}}});
     Step();
     Destroy(level.near->GetObject());
     Step(16);
@@ -65,7 +68,9 @@ TEST_F(CameraRigTest, TwoLevelsUnderOneHostKeepTheirOwnCameras) {
 TEST_F(CameraRigTest, FollowingIsDampedExceptOverAJump) {
     const TwoCameraLevel level;
     Transform& target = SceneObject::Create("Target").GetTransform();
-    auto& chase = level.brain->GetObject().Parent()->AddChild("Chase", {.position = {0, 0, -5}})
+    auto& chase = level.brain->GetObject()
+                      .Parent()
+                      ->AddChild("Chase", {.position = {0, 0, -5}})
                       .AddComponent<VirtualCamera>({.follow = target, .followDamping = 1, .lookAt = target});
     target.SetPosition({10, 0, 0});
     Step(30);
@@ -78,9 +83,15 @@ TEST_F(CameraRigTest, FollowingIsDampedExceptOverAJump) {
 }
 
 TEST_F(CameraRigTest, FollowersWrapAndCartsHaltOnAnOpenSpline) {
-    auto& line = SceneObject::Create("Line", {.position = {0, 1, 0}}).AddComponent<Spline>({.points = {{0, 0, 0}, {0, 0, 4}, {0, 0, 10}}});
-    Transform& fish = SceneObject::Create("Fish").AddComponent<SplineFollower>({.spline = line, .speed = 3, .startPosition = 0.1f,
-                          .direction = SplineFollower::Direction::Backward, .offset = {2, -0.5f}}).GetTransform();
+    auto& line = SceneObject::Create("Line", {.position = {0, 1, 0}})
+                     .AddComponent<Spline>({.points = {{0, 0, 0}, {0, 0, 4}, {0, 0, 10}}});
+    Transform& fish = SceneObject::Create("Fish")
+                          .AddComponent<SplineFollower>({.spline = line,
+                                                         .speed = 3,
+                                                         .startPosition = 0.1f,
+                                                         .direction = SplineFollower::Direction::Backward,
+                                                         .offset = {2, -0.5f}})
+                          .GetTransform();
     Transform& cart = SceneObject::Create("Cart").AddComponent<DollyCart>({.path = line, .speed = 15}).GetTransform();
     Step(60);
     EXPECT_TRUE(IsNear(fish.Position(), {2, 0.5f, 8}, 0.01f));
@@ -89,7 +100,8 @@ TEST_F(CameraRigTest, FollowersWrapAndCartsHaltOnAnOpenSpline) {
 }
 
 TEST_F(CameraRigTest, ACartGoesRoundAClosedPathAtAnEvenSpeed) {
-    auto& loop = SceneObject::Create("Loop").AddComponent<Spline>({.points = {{0, 0, 0}, {3, 0, 0}, {4, 0, 5}, {-1, 0, 2}}, .isClosed = true});
+    auto& loop = SceneObject::Create("Loop").AddComponent<Spline>(
+        {.points = {{0, 0, 0}, {3, 0, 0}, {4, 0, 5}, {-1, 0, 2}}, .isClosed = true});
     Transform& cart = SceneObject::Create("Cart").AddComponent<DollyCart>({.path = loop, .speed = 6}).GetTransform();
     for (int frame = 0; frame < 200; ++frame) {
         const Vector3 before = cart.Position();
@@ -101,8 +113,10 @@ TEST_F(CameraRigTest, ACartGoesRoundAClosedPathAtAnEvenSpeed) {
 TEST_F(CameraRigTest, ConstraintsHoldUntilTheirSourceIsGone) {
     SceneObject& source = SceneObject::Create("Source", {.position = {5, 0, 0}});
     source.GetTransform().SetEulerAngles({0, 90, 0});
-    auto& rain = SceneObject::Create("Rain").AddComponent<PositionConstraint>({.source = source.GetTransform(), .offset = {0, 0, 1}});
-    auto& bush = SceneObject::Create("Bush").AddComponent<ParentConstraint>({.source = source.GetTransform(), .offset = {0, 0, 1}});
+    auto& rain = SceneObject::Create("Rain").AddComponent<PositionConstraint>(
+        {.source = source.GetTransform(), .offset = {0, 0, 1}});
+    auto& bush = SceneObject::Create("Bush").AddComponent<ParentConstraint>(
+        {.source = source.GetTransform(), .offset = {0, 0, 1}});
     Destroy(source);
     Step(2);
     EXPECT_TRUE(IsNear(rain.GetTransform().Position(), {5, 0, 1}));

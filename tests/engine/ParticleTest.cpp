@@ -18,7 +18,8 @@ Vector3 middleOfFirstQuad(const Sketch& sketch) {
 TEST_F(ParticleTest, PlayAndStopTakeInChildrenAndParticlesOutliveTheStop) {
     SceneObject& root = SceneObject::Create("Effect");
     auto& burst = root.AddComponent<ParticleSystem>({.layers = {{.bursts = {{0, 5}}, .lifetime = 0.25f}}});
-    auto& stream = root.AddChild("Stream").AddComponent<ParticleSystem>({.layers = {{.rate = 30}}, .duration = Infinity});
+    auto& stream =
+        root.AddChild("Stream").AddComponent<ParticleSystem>({.layers = {{.rate = 30}}, .duration = Infinity});
     burst.Play();
     Step();
     burst.Play();
@@ -41,7 +42,9 @@ TEST_F(ParticleTest, FlightScalesWithTheObjectAndOnlyLocalParticlesFollowIt) {
         SceneObject& object = SceneObject::Create("Effect");
         object.GetTransform().SetLocalScale(Vector3::All(2));
         const auto& system = object.AddComponent<ParticleSystem>(
-            {.layers = {{.bursts = {{0, 1}}, .lifetime = 2, .speed = 3, .gravity = 2}}, .space = space, .playsOnEnable = true});
+            {.layers = {{.bursts = {{0, 1}}, .lifetime = 2, .speed = 3, .gravity = 2}},
+             .space = space,
+             .playsOnEnable = true});
         Step(61);
         object.GetTransform().SetPosition({7, 0, 0});
         Sketch sketch;
@@ -53,7 +56,9 @@ TEST_F(ParticleTest, FlightScalesWithTheObjectAndOnlyLocalParticlesFollowIt) {
 TEST_F(ParticleTest, OnTheOverlayItIsDrawnInPixelsAndNotInTheScene) {
     SceneObject& screen = SceneObject::Create("Screen", {.position = {50, 0, 0}});
     const auto& overlay = screen.AddComponent<OverlayParticles>({});
-    screen.AddChild("Cannon", {.position = {300, 400, 0}}).AddComponent<ParticleSystem>({.layers = {{.bursts = {{0, 1}}}}}).Play();
+    screen.AddChild("Cannon", {.position = {300, 400, 0}})
+        .AddComponent<ParticleSystem>({.layers = {{.bursts = {{0, 1}}}}})
+        .Play();
     Step();
     Sketch sketch;
     overlay.Draw(sketch);

@@ -113,7 +113,11 @@ TEST_F(TweenTest, ASequencePlaysInOrderEvenWithinOneFrame) {
 }
 
 TEST_F(TweenTest, ALoopingSequenceCallsBackInEveryRound) {
-    Sequence(object).ThenCall(count).Then(Tween::LocalMoveX(subject, 1, 0.105f).SetRelative()).ThenCall(count).SetLoops(3);
+    Sequence(object)
+        .ThenCall(count)
+        .Then(Tween::LocalMoveX(subject, 1, 0.105f).SetRelative())
+        .ThenCall(count)
+        .SetLoops(3);
     Step(30);
     EXPECT_EQ(calls, 6);
     EXPECT_EQ(subject.Position().x, 1);

@@ -3,6 +3,8 @@
 #include "content/Palette.h"
 #include "content/effects/Effects.h"
 
+#include <fmt/core.h>
+
 namespace Keldor::Playtest {
 namespace {
 
