@@ -51,9 +51,8 @@ void WorldCanvas::Draw(Sketch& sketch, const Camera& camera) const {
     const Transform& transform = GetTransform();
     const Quaternion rotation = (_definition.facesCamera ? camera.GetTransform() : transform).Rotation();
     const Vector3 scale = transform.WorldScale() / _definition.pixelsPerMetre;
-    const Pen pen{.sketch = sketch,
-                  .toSketch = Matrix4::Compose(transform.Position(), rotation, scale),
-                  .isOverlay = false};
+    const Pen pen{
+        .sketch = sketch, .toSketch = Matrix4::Compose(transform.Position(), rotation, scale), .isOverlay = false};
     pen.DrawTree(GetObject());
 }
 

@@ -119,7 +119,8 @@ private:
     }
 
     void release() {
-        const Ref<PointerTrigger> pressed = std::exchange(_pressed, nullptr), dragged = std::exchange(_dragged, nullptr);
+        const Ref<PointerTrigger> pressed = std::exchange(_pressed, nullptr),
+                                  dragged = std::exchange(_dragged, nullptr);
         const bool isClick = pressed && triggerOn(Pointer::TargetAt(_event.position)) == pressed.Get();
         emit(pressed, &PointerTrigger::_up);
         if (isClick)

@@ -6,7 +6,10 @@
 namespace Keldor {
 
 Widget::Widget(const Layout& layout)
-    : _anchorMin(layout.anchorMin), _anchorMax(layout.anchorMax), _pivot(layout.pivot), _extraSize(layout.size),
+    : _anchorMin(layout.anchorMin),
+      _anchorMax(layout.anchorMax),
+      _pivot(layout.pivot),
+      _extraSize(layout.size),
       _arrangedAnchor(-layout.position) {}
 
 Rect Widget::anchorRect() const {
