@@ -1,9 +1,12 @@
 #include "content/Content.h"
 
+#include "content/screens/Sprites.h"
+
 namespace Keldor {
 
 void RegisterContent() {
     // Resources.
+    Screens::RegisterEmoji();
 }
 
 } // namespace Keldor

@@ -14,8 +14,7 @@ struct Cuts {
 
 /// `low` and `high` are the borders as fractions of the sprite, whose whole length is drawn as `naturalLength`.
 Cuts cutAxis(float from, float to, float uvFrom, float uvTo, float low, float high, float naturalLength, float fill) {
-    const float scale = low + high > 0 ? Min(naturalLength, (to - from) / (low + high)) : 0;
-    const Cuts whole{{from, from + low * scale, to - high * scale, to},
+    const Cuts whole{{from, from + low * naturalLength, to - high * naturalLength, to},
                      {uvFrom, Lerp(uvFrom, uvTo, low), Lerp(uvTo, uvFrom, high), uvTo}};
     Cuts filled = whole;
     const float end = Lerp(from, to, fill);
@@ -47,7 +46,10 @@ void Image::Draw(const Pen& pen) const {
 }
 
 void Image::drawSlices(const Pen& pen, const Sprite& sprite, const Rect& rect) const {
-    const Vector2 size{Max(sprite.size.x, 1), Max(sprite.size.y, 1)}, natural = size * _definition.borderScale;
+    const Vector2 size{Max(sprite.size.x, 1), Max(sprite.size.y, 1)};
+    // Borders that do not fit shrink alike on both axes, so that round corners stay round.
+    const Vector2 borders = sprite.borderLeftBottom + sprite.borderRightTop;
+    const Vector2 natural = size * Min(_definition.borderScale, Min(rect.Size().x / Max(borders.x, 1), rect.Size().y / Max(borders.y, 1)));
     const auto fillAlong = [this](Fill axis) { return _definition.fill == axis ? _definition.fillAmount : 1; };
     const Cuts x = cutAxis(rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x, sprite.borderLeftBottom.x / size.x,
                            sprite.borderRightTop.x / size.x, natural.x, fillAlong(Fill::Horizontal));
