@@ -103,8 +103,18 @@ Painter clock() {
 }
 
 Painter shirt() {
-    const S cloth = S::Polygon({{48, 22}, {112, 22}, {112, 90}, {130, 80}, {146, 110}, {108, 136}, {52, 136},
-                                {14, 110}, {30, 80}, {48, 90}}).Grown(4) - S::Circle({80, 146}, 23);
+    const S cloth = S::Polygon({{48, 22},
+                                {112, 22},
+                                {112, 90},
+                                {130, 80},
+                                {146, 110},
+                                {108, 136},
+                                {52, 136},
+                                {14, 110},
+                                {30, 80},
+                                {48, 90}})
+                        .Grown(4) -
+                    S::Circle({80, 146}, 23);
     return sheet()
         .Ink(cloth, Coral, Lerp(Coral, White, 0.25f))
         .Fill(cloth & (S::Box({{42, 36}, {118, 48}}) | S::Box({{42, 62}, {118, 74}})), Cream)
@@ -123,7 +133,9 @@ Painter plant() {
     const S leaf = S::Circle({0, -24}, 46) & S::Circle({0, 24}, 46);
     const S sprout = leaf.Moved({116, 96}).Turned({80, 96}, 32) | leaf.Moved({44, 86}).Turned({80, 86}, -28) |
                      S::Stroke({{80, 40}, {80, 94}}, 13);
-    return sheet().Ink(sprout, Leaf, Lime).Ink(S::Ellipse({80, 18}, {52, 32}) & S::Box({{0, 16}, {Side, Side}}), Soil, Clay);
+    return sheet()
+        .Ink(sprout, Leaf, Lime)
+        .Ink(S::Ellipse({80, 18}, {52, 32}) & S::Box({{0, 16}, {Side, Side}}), Soil, Clay);
 }
 
 Painter hammer() {
@@ -185,7 +197,8 @@ Painter paintIcon(Icon icon) {
 
 /// The font has this flag only as a joined sequence, which our text cannot set.
 SpritePtr paintPirateFlag() {
-    const S cloth = S::Polygon({{26, 142}, {66, 148}, {106, 138}, {148, 142}, {148, 48}, {106, 44}, {66, 54}, {26, 48}});
+    const S cloth =
+        S::Polygon({{26, 142}, {66, 148}, {106, 138}, {148, 142}, {148, 48}, {106, 44}, {66, 54}, {26, 48}});
     return sheet()
         .Fill(cloth.Grown(3), Black, Charcoal)
         .Fill(S::Stroke({{20, 8}, {20, 150}}, 12), Bark, Plank)
@@ -200,17 +213,27 @@ struct NamedEmoji {
 
 constexpr char32_t PirateFlag = U'🏴';
 constexpr NamedEmoji Thoughts[] = {
-    {"Fish", U'🐟'},        {"Coconut", U'🥥'},       {"Fire", U'🔥'},        {"Sos", U'🆘'},
-    {"Water", U'💧'},       {"Egg", U'🥚'},           {"Warning", U'⚠'},      {"Rain", U'🌧'},
-    {"House", U'🛖'},       {"Bear", U'🐻'},          {"Axe", U'🪓'},         {"Banana", U'🍌'},
-    {"Bee", U'🐝'},         {"Chicken", U'🐓'},       {"Danger", U'❗'},      {"FaceBandage", U'🤕'},
-    {"FaceGrimace", U'😬'}, {"FaceScream", U'😱'},    {"FaceSerious", U'😠'}, {"FaceYawn", U'🥱'},
-    {"Fork", U'🍴'},        {"Gorilla", U'🦍'},       {"Letter", U'💌'},      {"Meat", U'🍖'},
-    {"Moon", U'🌙'},        {"PirateFlag", PirateFlag}, {"Plant", U'🌱'},     {"Potato", U'🥔'},
-    {"Rabbit", U'🐰'},      {"Sun", U'🌞'},           {"Thunderstorm", U'⛈'}, {"Tools", U'🛠'},
-    {"Boat", U'⛵'},        {"Bow", U'🏹'},           {"Crab", U'🦀'},        {"Crocodile", U'🐊'},
-    {"FaceSurprised", U'😲'}, {"Fist", U'👊'},        {"Island", U'🏝'},      {"Leaf", U'🍃'},
-    {"Ship", U'🚢'},        {"Skull", U'💀'},
+    {"Fish", U'🐟'},          {"Coconut", U'🥥'},
+    {"Fire", U'🔥'},          {"Sos", U'🆘'},
+    {"Water", U'💧'},         {"Egg", U'🥚'},
+    {"Warning", U'⚠'},        {"Rain", U'🌧'},
+    {"House", U'🛖'},         {"Bear", U'🐻'},
+    {"Axe", U'🪓'},           {"Banana", U'🍌'},
+    {"Bee", U'🐝'},           {"Chicken", U'🐓'},
+    {"Danger", U'❗'},        {"FaceBandage", U'🤕'},
+    {"FaceGrimace", U'😬'},   {"FaceScream", U'😱'},
+    {"FaceSerious", U'😠'},   {"FaceYawn", U'🥱'},
+    {"Fork", U'🍴'},          {"Gorilla", U'🦍'},
+    {"Letter", U'💌'},        {"Meat", U'🍖'},
+    {"Moon", U'🌙'},          {"PirateFlag", PirateFlag},
+    {"Plant", U'🌱'},         {"Potato", U'🥔'},
+    {"Rabbit", U'🐰'},        {"Sun", U'🌞'},
+    {"Thunderstorm", U'⛈'},   {"Tools", U'🛠'},
+    {"Boat", U'⛵'},          {"Bow", U'🏹'},
+    {"Crab", U'🦀'},          {"Crocodile", U'🐊'},
+    {"FaceSurprised", U'😲'}, {"Fist", U'👊'},
+    {"Island", U'🏝'},        {"Leaf", U'🍃'},
+    {"Ship", U'🚢'},          {"Skull", U'💀'},
 };
 
 struct PaintedIcons {

@@ -102,7 +102,8 @@ Label& AddOutlinedText(WidgetParent parent, std::string name, const Layout& layo
 Label& AddTitle(WidgetParent parent, std::string text, const Layout& layout, Color color) {
     Image& ribbon = AddPicture(parent, "Ribbon", layout, RibbonSprite(color));
     const float height = ribbon.Size().y;
-    return AddOutlinedText(ribbon, "Title", inset(90, height * 0.32f, 90, height * 0.04f), std::move(text), height * 0.46f);
+    return AddOutlinedText(ribbon, "Title", inset(90, height * 0.32f, 90, height * 0.04f), std::move(text),
+                           height * 0.46f);
 }
 
 ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layout, const ButtonLook& look) {
@@ -119,8 +120,9 @@ ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layou
     else if (!look.text.empty())
         parts.label = AddOutlinedText(face, "Text", Layout::Fill(), look.text, fontSize);
     if (!look.caption.empty())
-        parts.label = AddOutlinedText(background, "Caption",
-                                      Layout::At(Anchor::Bottom, {0, 18}, {background.Size().x + 50, 56}), look.caption, 44);
+        parts.label =
+            AddOutlinedText(background, "Caption", Layout::At(Anchor::Bottom, {0, 18}, {background.Size().x + 50, 56}),
+                            look.caption, 44);
     return parts;
 }
 
@@ -152,12 +154,13 @@ GaugeParts AddRingGauge(WidgetParent parent, std::string name, const Layout& lay
     const Layout inner = Layout::Fill({6, 6});
     AddPicture(frame, "Face", Layout::Fill({9, 9}), DiscSprite(), Palette::Panel);
     AddPicture(frame, "Trough", inner, RingSprite(), Palette::DarkBark);
-    return {frame,
-            AddWidget<Image>(frame, "Bar", inner, {.sprite = RingSprite(), .color = color, .fill = Image::Fill::Radial})};
+    return {frame, AddWidget<Image>(frame, "Bar", inner,
+                                    {.sprite = RingSprite(), .color = color, .fill = Image::Fill::Radial})};
 }
 
 Image& AddBadge(WidgetParent parent, std::string text) {
-    Image& badge = AddPicture(parent, "Badge", Layout::At(Anchor::TopRight, {-16, -14}, {72, 72}), DiscSprite(), Palette::Ink);
+    Image& badge =
+        AddPicture(parent, "Badge", Layout::At(Anchor::TopRight, {-16, -14}, {72, 72}), DiscSprite(), Palette::Ink);
     AddPicture(badge, "Rim", Layout::Fill({4, 4}), DiscSprite());
     AddPicture(badge, "Dot", Layout::Fill({9, 9}), DiscSprite(), Palette::Danger);
     AddWidget<Label>(badge, "Text", Layout::Fill({12, 12}), {.text = std::move(text), .fontSize = 46});

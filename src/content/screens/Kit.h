@@ -13,7 +13,8 @@
 ///     AddDimmer(screen);
 ///     Image& panel = AddPanel(screen, "Panel", {{0, 0}, {820, 640}});
 ///     AddTitle(panel, "Oh no!", Layout::At(Anchor::Top, {}, TitleSize));
-///     Button& retry = AddButton(panel, "Retry", {{0, -150}, ButtonSize}, {.text = "Retry", .icon = Icon::Retry}).button;
+///     Button& retry = AddButton(panel, "Retry", {{0, -150}, ButtonSize}, {.text = "Retry", .icon =
+///     Icon::Retry}).button;
 namespace Keldor::Screens {
 
 /// The canvases' sort orders.
@@ -55,8 +56,8 @@ struct ButtonLook {
 struct ButtonParts {
     Button& button;
     Image& background;
-    Widget& face;      ///< The part above the lip: the parent for anything more.
-    Ref<Label> label;  ///< None without text or caption.
+    Widget& face;     ///< The part above the lip: the parent for anything more.
+    Ref<Label> label; ///< None without text or caption.
     Ref<Image> icon;
 };
 

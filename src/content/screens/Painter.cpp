@@ -108,15 +108,17 @@ Stencil Stencil::Grown(float pixels) const {
 }
 
 Stencil Stencil::Moved(Vector2 offset) const {
-    return {[own = distance, offset](Vector2 p) { return own(p - offset); }, {bounds.min + offset, bounds.max + offset}};
+    return {[own = distance, offset](Vector2 p) { return own(p - offset); },
+            {bounds.min + offset, bounds.max + offset}};
 }
 
 Stencil Stencil::Turned(Vector2 pivot, float degrees) const {
     std::vector<Vector2> corners{bounds.min, bounds.max, {bounds.min.x, bounds.max.y}, {bounds.max.x, bounds.min.y}};
     for (Vector2& corner : corners)
         corner = pivot + turned(corner - pivot, direction(degrees));
-    return {[own = distance, pivot, back = direction(-degrees)](Vector2 p) { return own(pivot + turned(p - pivot, back)); },
-            boundsOf(corners)};
+    return {
+        [own = distance, pivot, back = direction(-degrees)](Vector2 p) { return own(pivot + turned(p - pivot, back)); },
+        boundsOf(corners)};
 }
 
 Stencil Stencil::Edge(float width) const {

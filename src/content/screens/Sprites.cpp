@@ -97,8 +97,12 @@ SpritePtr paintRays() {
 }
 
 SpritePtr paintBubble() {
-    const S bubble = S::Box({{14, 66}, {306, 326}}, 104).Blended(S::Polygon({{128, 90}, {160, 22}, {192, 90}}).Grown(6), 18);
-    return Painter(320, 340).Ink(bubble, PanelShade, PanelShade, 8).Fill(bubble & bubble.Moved({0, 12}), Panel, White).ToSprite();
+    const S bubble =
+        S::Box({{14, 66}, {306, 326}}, 104).Blended(S::Polygon({{128, 90}, {160, 22}, {192, 90}}).Grown(6), 18);
+    return Painter(320, 340)
+        .Ink(bubble, PanelShade, PanelShade, 8)
+        .Fill(bubble & bubble.Moved({0, 12}), Panel, White)
+        .ToSprite();
 }
 
 SpritePtr paintHand() {

@@ -168,8 +168,8 @@ SceneObject& AddGestureHand(WidgetParent canvas, const TutorialLook& look) {
     parts.ripple = AddPicture(figure, "Ripple", {.size = {270, 270}}, RingSprite());
     parts.touch = AddPicture(figure, "Touch", {.size = {116, 116}}, DiscSprite(), Palette::Yellow.WithAlpha(0.85f));
     if (look.gesture == Gesture::Hold)
-        parts.holdRing =
-            AddWidget<Image>(figure, "HoldRing", {.size = {200, 200}}, {.sprite = RingSprite(), .fill = Image::Fill::Radial});
+        parts.holdRing = AddWidget<Image>(figure, "HoldRing", {.size = {200, 200}},
+                                          {.sprite = RingSprite(), .fill = Image::Fill::Radial});
     parts.hand = AddPicture(figure, "Hand", {.size = {256, 320}, .pivot = Fingertip}, HandSprite());
     figure.GetObject().AddComponent<GestureHand>(std::move(parts));
     return figure.GetObject();
@@ -178,7 +178,8 @@ SceneObject& AddGestureHand(WidgetParent canvas, const TutorialLook& look) {
 UITutorialControllerV2& AddTutorial(WidgetParent parent, const TutorialLook& look) {
     SceneObject& overlay = Canvas::Create(parent, "Tutorial", Order::Tutorial);
     SceneObject& figure = AddGestureHand(overlay, look);
-    Label& text = AddOutlinedText(overlay, "Text", Layout::At(Anchor::Bottom, {0, look.textHeight}, {940, 230}), look.text, 88);
+    Label& text =
+        AddOutlinedText(overlay, "Text", Layout::At(Anchor::Bottom, {0, look.textHeight}, {940, 230}), look.text, 88);
     Pulse(text, 0.025f);
     return overlay.AddComponent<UITutorialControllerV2>({.tutorialText = text, .figure = figure});
 }

@@ -49,7 +49,8 @@ void Image::drawSlices(const Pen& pen, const Sprite& sprite, const Rect& rect) c
     const Vector2 size{Max(sprite.size.x, 1), Max(sprite.size.y, 1)};
     // Borders that do not fit shrink alike on both axes, so that round corners stay round.
     const Vector2 borders = sprite.borderLeftBottom + sprite.borderRightTop;
-    const Vector2 natural = size * Min(_definition.borderScale, Min(rect.Size().x / Max(borders.x, 1), rect.Size().y / Max(borders.y, 1)));
+    const Vector2 natural =
+        size * Min(_definition.borderScale, Min(rect.Size().x / Max(borders.x, 1), rect.Size().y / Max(borders.y, 1)));
     const auto fillAlong = [this](Fill axis) { return _definition.fill == axis ? _definition.fillAmount : 1; };
     const Cuts x = cutAxis(rect.min.x, rect.max.x, sprite.uv.min.x, sprite.uv.max.x, sprite.borderLeftBottom.x / size.x,
                            sprite.borderRightTop.x / size.x, natural.x, fillAlong(Fill::Horizontal));

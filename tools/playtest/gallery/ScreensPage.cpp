@@ -1,8 +1,8 @@
-#include "playtest/gallery/Gallery.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Tutorial.h"
 #include "engine/core/Enum.h"
 #include "engine/scene/Resources.h"
+#include "playtest/gallery/Gallery.h"
 
 namespace Keldor::Playtest {
 namespace {
@@ -30,8 +30,10 @@ void addOverlayPieces(SceneObject& canvas) {
     timer.bar.SetFillAmount(0.7f);
     AddIcon(timer.frame, Layout::Fill({50, 50}), Icon::Plant);
     AddButton(canvas, "Play", {{0, -130}, {620, 210}}, {.text = "Start", .icon = Icon::Play});
-    AddButton(canvas, "Off", {{-230, -360}, {380, 140}}, {.text = "300", .icon = Icon::Wood, .color = Palette::Disabled});
-    AddSpinner(AddButton(canvas, "Wait", {{230, -360}, {380, 140}}, {.color = Palette::Reward}).face, {.size = {90, 90}});
+    AddButton(canvas, "Off", {{-230, -360}, {380, 140}},
+              {.text = "300", .icon = Icon::Wood, .color = Palette::Disabled});
+    AddSpinner(AddButton(canvas, "Wait", {{230, -360}, {380, 140}}, {.color = Palette::Reward}).face,
+               {.size = {90, 90}});
     const Icon icons[] = {Icon::Hammer, Icon::Plant, Icon::Shirt};
     const char* captions[] = {"Upgrade", "Garden", "Skins"};
     for (int i = 0; i < 3; ++i)
@@ -51,7 +53,8 @@ void addDialogPieces(SceneObject& canvas) {
     ScrollList& list = ScrollList::Create(well, "List", Layout::Fill(), {.columns = 3, .cellSize = {236, 236}});
     for (const Icon icon : {Icon::Lock, Icon::House, Icon::Gift, Icon::Flower, Icon::Star, Icon::Heart})
         AddIcon(AddTile(list.Content(), "Cell", {.size = {236, 236}}, Palette::White), Layout::Fill({36, 36}), icon);
-    AddButton(panel, "Reward", {{0, -260}, {620, 170}}, {.text = "Get 400", .icon = Icon::Video, .color = Palette::Reward});
+    AddButton(panel, "Reward", {{0, -260}, {620, 170}},
+              {.text = "Get 400", .icon = Icon::Video, .color = Palette::Reward});
     AddButton(panel, "Retry", {{60, -440}, ButtonSize}, {.text = "Retry", .icon = Icon::Retry});
     AddButton(panel, "Close", {{-300, -440}, IconButtonSize}, {.icon = Icon::Close, .color = Palette::Danger});
 }
@@ -99,8 +102,10 @@ const GalleryPage GesturesPage("screens-gestures", [](Studio& studio) {
     for (const Gesture gesture : EnumValues<Gesture>()) {
         SceneObject& canvas = addBackdrop();
         const std::string name(EnumName(gesture));
-        AddTutorial(canvas, {.text = name + " to play", .gesture = gesture, .from = {260, 860}, .to = {780, 1000},
-                             .textHeight = 1280}).Show();
+        AddTutorial(
+            canvas,
+            {.text = name + " to play", .gesture = gesture, .from = {260, 860}, .to = {780, 1000}, .textHeight = 1280})
+            .Show();
         for (int frame = 0; frame < Frames; ++frame) {
             studio.Step(0.19f);
             studio.Snap(name);
