@@ -20,17 +20,23 @@ in vec3 vSun;
 in vec3 vShadow;
 uniform highp sampler2DShadow uShadowMap;
 
+float tap(float x, float y) {
+    return texture(uShadowMap, vShadow + vec3(x, y, 0.0) * uSunColor.w);
+}
+
+float pair(float x, float y) {
+    return tap(x, y) + tap(-x, -y);
+}
+
 float sunshine() {
-    float reach = uSunColor.w;
-    vec3 across = vec3(reach, reach * 0.6, 0.0);
-    float sum = texture(uShadowMap, vShadow + across) + texture(uShadowMap, vShadow - across);
 #ifdef FINE
-    vec3 along = vec3(-across.y, across.x, 0.0);
-    sum = (sum + texture(uShadowMap, vShadow + along) + texture(uShadowMap, vShadow - along)) * 0.5;
+    float mean = (pair(1.7, 0.45) + pair(-0.45, 1.7) + pair(0.95, -0.9) + pair(0.55, 0.6)) / 8.0;
+#else
+    float mean = (tap(0.0, 1.15) + tap(1.0, -0.58) + tap(-1.0, -0.58)) / 3.0;
 #endif
     vec3 fromMiddle = abs(vShadow - 0.5);
     float outside = clamp(max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z) * 14.0 - 5.9, 0.0, 1.0);
-    return max(sum * 0.5, outside);
+    return max(mean, outside);
 }
 #else
 float sunshine() {

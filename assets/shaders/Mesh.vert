@@ -53,7 +53,7 @@ void light(vec3 place, vec3 normal) {
     // A thing's own hue deepens its shade, which would be grey otherwise; a fill from the eye keeps its shape there.
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
     vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5);
-    ambient *= mix(vec3(1.0), hue, 0.2) * (1.04 + upright * (0.26 * facing - 0.08));
+    ambient *= mix(vec3(1.0), hue, 0.2) * (1.0 + upright * (0.3 * facing - 0.04));
 
     // Leaves and cloth let some sun through.
     float incidence = dot(normal, uToSun.xyz);
@@ -65,7 +65,7 @@ void light(vec3 place, vec3 normal) {
 
     vColor.rgb = albedo * (ambient + lamplight(place, normal)) + uSkyAmbient.rgb * mix(albedo, vec3(1.0), 0.5) * rim;
     vSun = uSunColor.rgb * (albedo * sunlit + highlight);
-    vec3 offSurface = normal * (incidence < 0.0 ? -1.0 : 1.0) * uToSun.w * mix(0.8, 3.0, uSurface.z);
+    vec3 offSurface = normal * (incidence < 0.0 ? -1.0 : 1.0) * uToSun.w * 0.6;
     vShadow = (uWorldToShadow * vec4(place + offSurface, 1.0)).xyz;
 }
 

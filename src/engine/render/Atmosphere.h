@@ -10,8 +10,8 @@ struct Atmosphere {
     /// Per metre: fog hides about half at 1 / density, and all at twice that. It also closes in before the far clip.
     float fogDensity = 0.005f;
     /// The light on faces that look up and down, before any sun is added.
-    Color skyAmbient{0.64f, 0.70f, 0.84f};
-    Color groundAmbient{0.60f, 0.56f, 0.58f};
+    Color skyAmbient{0.64f, 0.71f, 0.87f};
+    Color groundAmbient{0.65f, 0.62f, 0.64f};
 };
 
 } // namespace Keldor

@@ -10,8 +10,10 @@ namespace Keldor {
 
 class Renderer::Frame {
 public:
+    explicit Frame(Gl::Quality quality) : _painter(quality), _easel(quality) {}
+
     /// Leaves the finished picture bound for reading.
-    void Paint(int width, int height) {
+    Statistics Paint(int width, int height) {
         if (!_picture || _picture->Width() != width || _picture->Height() != height)
             _picture.emplace(width, height, false);
         _painter.FreeWhatIsGone();
@@ -21,29 +23,29 @@ public:
                 _painter.PaintInto(target, View::Of(*camera, _painter.ShadowMapSize()));
         const Camera* camera = Camera::Main();
         const View view = camera ? View::Of(*camera, _painter.ShadowMapSize()) : View{.background = Color::Black};
-        _statistics = _painter.Paint(view, _easel, *_picture);
+        const Statistics statistics = _painter.Paint(view, _easel, *_picture);
         _painter.PaintOverlay(SketchOverlay(), *_picture);
+        return statistics;
     }
-
-    const Statistics& Stats() const { return _statistics; }
 
 private:
     Gl::Painter _painter;
     Gl::Easel _easel;
     std::optional<Gl::Picture> _picture;
-    Statistics _statistics;
 };
 
-Renderer::Renderer() : _frame(std::make_unique<Frame>()) {}
+Renderer::Renderer()
+    : _fine(std::make_unique<Frame>(Gl::Quality::Fine)),
+      _quick(Gl::IsSoftwareRasteriser() ? std::make_unique<Frame>(Gl::Quality::Quick) : nullptr) {}
 Renderer::~Renderer() = default;
 
 void Renderer::Draw(int width, int height) {
-    _frame->Paint(width, height);
+    _statistics = (_quick ? _quick : _fine)->Paint(width, height);
     glFinish();
 }
 
 Texture Renderer::Capture(int width, int height) {
-    _frame->Paint(width, height);
+    _statistics = _fine->Paint(width, height);
     Texture picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
@@ -53,16 +55,12 @@ void Renderer::Present(Rect area) {
     const int left = area.min.x, bottom = area.min.y, width = area.Size().x, height = area.Size().y;
     if (width < 1 || height < 1)
         return;
-    _frame->Paint(width, height);
+    _statistics = (_quick ? _quick : _fine)->Paint(width, height);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
-}
-
-const Renderer::Statistics& Renderer::Stats() const {
-    return _frame->Stats();
 }
 
 } // namespace Keldor

@@ -20,18 +20,19 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame offscreen, and waits until it is finished.
+    /// Draws a frame offscreen as Present would, and waits until it is finished.
     void Draw(int width, int height);
-    /// Draws a frame and reads it back.
+    /// Draws a frame and reads it back. It is multisampled also on a software rasteriser, where the others are not.
     Texture Capture(int width, int height);
     /// Draws a frame into that part of the window, in its pixels from the bottom left, and clears the rest.
     void Present(Rect area);
 
-    const Statistics& Stats() const;
+    const Statistics& Stats() const { return _statistics; }
 
 private:
     class Frame;
-    std::unique_ptr<Frame> _frame;
+    std::unique_ptr<Frame> _fine, _quick;
+    Statistics _statistics;
 };
 
 } // namespace Keldor

@@ -15,7 +15,7 @@ constexpr Vector3 DefaultSunAngles{50, -35, 0};
 /// In a picture's own view: from above the viewer's left shoulder.
 constexpr Vector3 StudioSunAngles{30, 30, 0};
 /// The part of a sun's colour that it adds to the ambient.
-constexpr float SunStrength = 0.44f;
+constexpr float SunStrength = 0.41f;
 /// Metres towards the sun, beyond the shadowed space, from which things still throw shadows into it.
 constexpr float CasterReach = 30;
 /// The shadowed space is a ball before the camera, whose radius in metres grows with the camera's height.

@@ -1,7 +1,5 @@
 #include "engine/render/gl/Objects.h"
 
-#include "engine/render/gl/Programs.h"
-
 #include <GLES3/gl3.h>
 
 namespace Keldor::Gl {
@@ -30,9 +28,9 @@ void allocateTexture(GLuint id, GLenum format, int width, int height, GLenum cha
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
-void attachSamples(const Handle& buffer, GLenum attachment, GLenum format, int width, int height) {
+void attachSamples(const Handle& buffer, GLenum attachment, GLenum format, int samples, int width, int height) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
-    glRenderbufferStorageMultisample(GL_RENDERBUFFER, SampleCount, format, width, height);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
@@ -101,14 +99,29 @@ void Easel::Begin(const Picture& picture) {
     if (_width != picture.Width() || _height != picture.Height()) {
         _width = picture.Width();
         _height = picture.Height();
-        attachSamples(_color, GL_COLOR_ATTACHMENT0, GL_RGBA8, _width, _height);
-        attachSamples(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, _width, _height);
+        const int samples = _quality == Quality::Fine ? SampleCount : 0;
+        attachSamples(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, _width, _height);
+        if (_quality == Quality::Fine) {
+            attachSamples(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, _width, _height);
+        } else {
+            allocateTexture(_rough.Id(), GL_RGBA8, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE);
+            glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _rough.Id(), 0);
+        }
     }
     glViewport(0, 0, _width, _height);
 }
 
-void Easel::ResolveInto(Picture& picture) {
+void Easel::ResolveInto(Picture& picture, Programs& programs) {
     picture.BindAsTarget();
+    if (_quality == Quality::Quick) {
+        for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
+            glDisable(feature);
+        StopAttributes(Position);
+        glUniform4f(programs.Use({Technique::Smooth}).surface, 1.0f / _width, 1.0f / _height, 0, 0);
+        glBindTexture(GL_TEXTURE_2D, _rough.Id());
+        glDrawArrays(GL_TRIANGLES, 0, 3);
+        return;
+    }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer.Id());
     glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     picture.BindAsTarget();

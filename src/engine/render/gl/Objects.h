@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/render/gl/Programs.h"
+
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -60,17 +62,22 @@ private:
     std::unique_ptr<Handle> _framebuffer;
 };
 
-/// Multisampled colour and depth to draw a scene into.
+/// Colour and depth to draw a scene into, on the way to a picture with smooth edges.
 class Easel {
 public:
+    explicit Easel(Quality quality) : _quality(quality) {}
+
     /// Makes it what is drawn to, in the size of that picture.
     void Begin(const Picture& picture);
     /// Leaves the picture bound as the target.
-    void ResolveInto(Picture& picture);
+    void ResolveInto(Picture& picture, Programs& programs);
 
 private:
+    Quality _quality;
     Handle _framebuffer{Handle::Kind::Framebuffer};
-    Handle _color{Handle::Kind::Renderbuffer}, _depth{Handle::Kind::Renderbuffer};
+    Handle _samples{Handle::Kind::Renderbuffer}, _depth{Handle::Kind::Renderbuffer};
+    /// In place of the samples, when quick.
+    Handle _rough{Handle::Kind::Texture};
     int _width = 0, _height = 0;
 };
 

@@ -12,10 +12,10 @@
 namespace Keldor::Gl {
 namespace {
 
-constexpr int SoftwareShadowMapSize = 1024, FineShadowMapSize = 2048;
+constexpr int QuickShadowMapSize = 1024, FineShadowMapSize = 2048;
 /// As a part of the shadow map's width.
-constexpr float ShadowFilterReach = 0.55f / SoftwareShadowMapSize;
-constexpr float SmoothRim = 0.45f;
+constexpr float ShadowFilterReach = 0.6f / QuickShadowMapSize;
+constexpr float SmoothRim = 0.55f;
 constexpr int NotPainted = -1;
 
 struct Quad {
@@ -67,7 +67,8 @@ void clipTo(const std::optional<Rect>& clip, Vector2 pixelScale) {
 
 } // namespace
 
-Painter::Painter() : _shadowMap(IsSoftwareRasteriser() ? SoftwareShadowMapSize : FineShadowMapSize) {
+Painter::Painter(Quality quality)
+    : _programs(quality), _shadowMap(quality == Quality::Quick ? QuickShadowMapSize : FineShadowMapSize) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -99,7 +100,7 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
         else
             paintSurface(view, stroke);
     }
-    easel.ResolveInto(picture);
+    easel.ResolveInto(picture, _programs);
     return _statistics;
 }
 
@@ -211,7 +212,7 @@ void Painter::setViewUniforms(const View& view) {
     ViewUniforms uniforms{.worldToClip = view.worldToClip,
                           .worldToShadow = clipToMap * view.worldToShadowClip,
                           .eye = {view.eye, static_cast<float>(Time::Now())},
-                          .toSun = {view.toSun, view.shadowTexel * ShadowMapSize() / SoftwareShadowMapSize},
+                          .toSun = {view.toSun, view.shadowTexel * ShadowMapSize() / QuickShadowMapSize},
                           .sunColor = {view.sunColor, ShadowFilterReach},
                           .skyAmbient = {view.atmosphere.skyAmbient, view.aspect},
                           .groundAmbient = {view.atmosphere.groundAmbient, 1 / view.farClip},
@@ -225,12 +226,12 @@ void Painter::setViewUniforms(const View& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewUniforms.Id());
 }
 
-/// Only the faces turned away from the sun are drawn: lit faces then cannot shadow themselves, and level ground costs
-/// nothing.
 void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subjects) {
     _shadowMap.Begin();
     glDisable(GL_BLEND);
-    glCullFace(GL_FRONT);
+    glCullFace(GL_BACK);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1 + 2 * ShadowFilterReach * ShadowMapSize(), 1);
     for (const Subject& subject : subjects) {
         const View::Model& model = *subject.model;
         for (std::size_t submesh = 0; model.castsShadow && submesh < model.mesh->submeshes.size(); ++submesh) {
@@ -240,6 +241,7 @@ void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subje
             drawPatches(subject, submesh, view.worldToShadowClip);
         }
     }
+    glDisable(GL_POLYGON_OFFSET_FILL);
     _shadowMap.BindForReading();
 }
 

@@ -12,7 +12,7 @@ namespace Keldor::Gl {
 /// Turns views and sketches into GL calls, and keeps their meshes and textures on the GPU.
 class Painter {
 public:
-    Painter();
+    explicit Painter(Quality quality);
 
     int ShadowMapSize() const { return _shadowMap.Size(); }
     Renderer::Statistics Paint(const View& view, Easel& easel, Picture& picture);
@@ -58,7 +58,7 @@ private:
 
     Programs _programs;
     ShadowMap _shadowMap;
-    Easel _textureEasel;
+    Easel _textureEasel{Quality::Fine};
     Cache<Mesh, MeshBuffers> _meshes;
     Cache<Texture, TextureCopy> _textures;
     Buffer _viewUniforms, _sketchVertices;

@@ -19,6 +19,7 @@ constexpr Recipe Recipes[] = {
     {"WATER", "Mesh.vert", "Water.frag"},     {"SKY", "Mesh.vert", "Mesh.frag"},
     {"OUTLINE", "Mesh.vert", "Mesh.frag"},    {"CASTER", "Mesh.vert", "Caster.frag"},
     {"SKETCH", "Sketch.vert", "Sketch.frag"}, {"OVERLAY", "Sketch.vert", "Sketch.frag"},
+    {"SMOOTH", "Cover.vert", "Smooth.frag"},
 };
 constexpr const char* SharedFile = "View.glsl";
 
@@ -48,7 +49,7 @@ std::string attach(GLuint program, GLenum stage, const std::string& source) {
 
 } // namespace
 
-Programs::Programs() {
+Programs::Programs(Quality quality) : _quality(quality) {
     _sources[SharedFile] = readShader(SharedFile);
     for (const Recipe& recipe : Recipes)
         for (const char* file : {recipe.vertexFile, recipe.fragmentFile})
@@ -65,17 +66,15 @@ const Program& Programs::Use(const Variant& variant) {
     auto found = _programs.find(variant);
     if (found == _programs.end())
         found = _programs.emplace(variant, link(variant)).first;
-    if (_used != &found->second)
-        glUseProgram(found->second.id);
-    _used = &found->second;
-    return *_used;
+    glUseProgram(found->second.id);
+    return found->second;
 }
 
 Program Programs::link(const Variant& variant) const {
     const Recipe& recipe = Recipes[static_cast<int>(variant.technique)];
     const std::string head = "#version 300 es\n" + defineIf(true, recipe.define) +
                              defineIf(variant.isTextured, "TEXTURED") + defineIf(variant.isInstanced, "INSTANCED") +
-                             defineIf(variant.isShadowed, "SHADOWED") + defineIf(!IsSoftwareRasteriser(), "FINE") +
+                             defineIf(variant.isShadowed, "SHADOWED") + defineIf(_quality == Quality::Fine, "FINE") +
                              _sources.at(SharedFile) + "#line 1\n";
     const GLuint id = glCreateProgram();
     std::string complaints = attach(id, GL_VERTEX_SHADER, head + _sources.at(recipe.vertexFile));

@@ -5,7 +5,13 @@
 
 namespace Keldor::Gl {
 
-enum class Technique { Lit, Unlit, Water, Sky, Outline, Caster, Sketch, Overlay };
+enum class Technique { Lit, Unlit, Water, Sky, Outline, Caster, Sketch, Overlay, Smooth };
+
+/// Multisampling takes a software rasteriser four times as long as all the rest, so its moving pictures are Quick.
+enum class Quality {
+    Quick, ///< Edges are smoothed by a filter, and shadows are coarser.
+    Fine,
+};
 
 /// The places of the vertex attributes, as in the shaders. A pose takes four.
 enum Attribute : unsigned { Position, Normal, VertexColor, Uv, InstancePose, InstanceColor = 8, AttributeCount };
@@ -27,7 +33,7 @@ struct Program {
 class Programs {
 public:
     /// Throws when a file is missing.
-    Programs();
+    explicit Programs(Quality quality);
     Programs(const Programs&) = delete;
     ~Programs();
 
@@ -37,9 +43,9 @@ public:
 private:
     Program link(const Variant& variant) const;
 
+    Quality _quality;
     std::map<std::string, std::string> _sources;
     std::map<Variant, Program> _programs;
-    const Program* _used = nullptr;
 };
 
 /// Whether the processor does the drawing, for lack of a graphics card.
