@@ -30,7 +30,7 @@ Curve spreadOut() {
 }
 
 std::vector<Color> tonesOf(Color color) {
-    return {color, Lerp(color, Palette::White, 0.3f), color.Shaded(0.92f)};
+    return {color, Lerp(color, Palette::White, 0.15f), color.Shaded(0.94f)};
 }
 
 void makeContinuous(ParticleSystem::Definition& definition) {
@@ -60,8 +60,8 @@ ParticleLayer flames(Color color, float size, float rate) {
             .lift = 0.1f,
             .rate = rate,
             .lifetime = {0.5f, 0.75f},
-            .origin = {0, 0.36f * size, 0},
-            .box = Vector3{0.19f, 0.02f, 0.19f} * size,
+            .origin = {0, 0.34f * size, 0},
+            .box = Vector3{0.23f, 0.02f, 0.23f} * size,
             .spread = {0, 10},
             .speed = {0.1f * size, 0.4f * size},
             .gravity = -2.6f * size,
@@ -82,8 +82,7 @@ ParticleLayer drops(Color color, int count, ParticleLayer::Span spread, Particle
             .spread = spread,
             .speed = speed,
             .gravity = 9,
-            .size = {0.08f, 0.16f},
-            .aspect = 1.6f,
+            .size = {0.1f, 0.19f}, .aspect = 1.45f,
             .sizeOverLife = holdThenShrink(),
             .colors = tonesOf(color)};
 }
@@ -113,7 +112,7 @@ ParticleLayer confetti(int count) {
             .gravity = 3,
             .drag = 3,
             .sway = 0.07f,
-            .size = {0.06f, 0.09f},
+            .size = {0.07f, 0.1f},
             .aspect = 1.7f,
             .sizeOverLife = holdThenShrink(),
             .angle = {0, 360},
@@ -127,14 +126,14 @@ ParticleLayer confetti(int count) {
 ParticleSystem& AddFire(SceneObject& parent, const Options& options) {
     const Color color = options.color.value_or(Palette::Flame);
     const ParticleLayer halo{.texture = Textures::Glow(),
-                             .blend = Blend::Additive,
+                             
                              .isLit = false,
                              .lift = 0.5f,
                              .rate = 4,
                              .lifetime = 0.75f,
                              .origin = {0, 0.5f, 0},
                              .size = {1.7f, 2},
-                             .colors = {Palette::Ember.WithAlpha(0.25f)},
+                             .colors = {color.WithAlpha(0.3f)},
                              .colorOverLife = {Gone, Solid, Gone}};
     const ParticleLayer embers{.texture = Textures::Ball(),
                                .isLit = false,
@@ -145,7 +144,7 @@ ParticleSystem& AddFire(SceneObject& parent, const Options& options) {
                                .spread = {0, 22},
                                .speed = {0.6f, 1.1f},
                                .sway = 0.07f,
-                               .size = {0.035f, 0.065f},
+                               .size = {0.05f, 0.085f},
                                .sizeOverLife = holdThenShrink(),
                                .colors = {color, Palette::FlameCore}};
     ParticleSystem& fire =
@@ -172,7 +171,7 @@ ParticleSystem& AddSmoke(SceneObject& parent, const Options& options) {
                                .gravity = -0.15f,
                                .sway = 0.06f,
                                .size = {0.45f, 0.68f},
-                               .sizeOverLife = {{0, 0.15f}, {0.7f, 1, Ease::OutSine}, {1, 0.5f, Ease::InQuad}},
+                               .sizeOverLife = {{0, 0.25f}, {0.7f, 1, Ease::OutQuad}, {1, 0.5f, Ease::InQuad}},
                                .angle = {-30, 30},
                                .spin = {-20, 20},
                                .colors = tonesOf(options.color.value_or(Palette::Smoke)),
@@ -199,15 +198,13 @@ ParticleSystem& AddRain(SceneObject& parent, const Options& options) {
     const ParticleLayer streaks{.texture = Textures::Streak(),
                                 .facing = Facing::Stretched,
                                 .isLit = false,
-                                .rate = 800,
+                                .rate = 1300,
                                 .lifetime = 0.6f,
-                                .origin = {0, 3.5f, 0},
-                                .box = {5, 4, 7},
+                                .origin = {0, 3, 0}, .box = {4, 4, 5},
                                 .spread = {177, 180},
                                 .speed = {10, 13},
-                                .size = {0.018f, 0.028f},
-                                .aspect = 24,
-                                .colors = {options.color.value_or(Palette::Glass).WithAlpha(0.7f)},
+                                .size = {0.02f, 0.032f}, .aspect = 20,
+                                .colors = {options.color.value_or(Palette::Foam).WithAlpha(0.7f)},
                                 .colorOverLife = {Gone, Solid, Solid, Solid, Solid, Gone}};
     return add(parent, "Rain", options,
                {.layers = {streaks}, .duration = Infinity, .space = Space::Local, .isPrewarmed = true});
@@ -224,10 +221,7 @@ ParticleSystem& AddSparks(SceneObject& parent, const Options& options) {
                                 .speed = {2, 4.5f},
                                 .gravity = 5,
                                 .drag = 3,
-                                .size = {0.05f, 0.08f},
-                                .aspect = 3.6f,
-                                .sizeOverLife = popAndShrink(),
-                                .colors = {color, Palette::Yellow, Palette::Ember}};
+                                .size = {0.08f, 0.12f}, .aspect = 2.8f, .sizeOverLife = popAndShrink(), .colors = {color, Palette::Yellow, Palette::FlameCore}};
     const ParticleLayer flash{.texture = Textures::Twinkle(),
                               .isLit = false,
                               .lift = 0.2f,
@@ -240,6 +234,16 @@ ParticleSystem& AddSparks(SceneObject& parent, const Options& options) {
     return add(parent, "Sparks", options, {.layers = {streaks, flash}});
 }
 
+ParticleSystem& AddSlash(SceneObject& parent, const Options& options) {
+    const ParticleLayer edge{.texture = Textures::Sliver(), .isLit = false, .lift = 0.4f, .bursts = {{0, 1}}, .lifetime = 0.25f,
+        .size = 1.8f, .aspect = 0.11f, .sizeOverLife = popAndShrink(0.3f), .angle = options.angles.z, .colors = {options.color.value_or(Palette::Cyan)}};
+    ParticleLayer core = edge;
+    core.size = 1.6f;
+    core.aspect = 0.07f;
+    core.colors = {Palette::White};
+    return add(parent, "Slash", options, {.layers = {edge, core}});
+}
+
 ParticleSystem& AddChips(SceneObject& parent, const Options& options) {
     const ParticleLayer chips{.texture = Textures::Chip(),
                               .bursts = {{0, 12}},
@@ -249,14 +253,14 @@ ParticleSystem& AddChips(SceneObject& parent, const Options& options) {
                               .speed = {2, 3.8f},
                               .gravity = 9,
                               .drag = 0.8f,
-                              .size = {0.09f, 0.16f},
+                              .size = {0.12f, 0.2f},
                               .aspect = 1.5f,
                               .sizeOverLife = holdThenShrink(),
                               .angle = {0, 360},
                               .spin = {-700, 700},
                               .colors = options.color
                                             ? tonesOf(*options.color)
-                                            : std::vector{Palette::CutWood, Palette::WoodRing, Palette::Bark}};
+                                            : std::vector{Palette::CutWood, Palette::CutWood, Palette::WoodRing, Palette::Bark}};
     ParticleLayer crumbs = chips;
     crumbs.size = {0.035f, 0.06f};
     crumbs.aspect = 1;
@@ -266,7 +270,7 @@ ParticleSystem& AddChips(SceneObject& parent, const Options& options) {
 ParticleSystem& AddDust(SceneObject& parent, const Options& options) {
     const ParticleLayer clouds{.texture = Textures::Cloud(),
                                .lift = 0.1f,
-                               .bursts = {{0, 14}},
+                               .bursts = {{0, 18}},
                                .lifetime = {0.5f, 0.85f},
                                .origin = {0, 0.12f, 0},
                                .radius = 0.15f,
@@ -294,7 +298,7 @@ ParticleSystem& AddSplash(SceneObject& parent, const Options& options) {
                                 .colors = {Palette::Foam},
                                 .colorOverLife = {Solid, Solid.WithAlpha(0.7f), Gone}};
     const ParticleLayer foam{.texture = Textures::Ball(),
-                             .lift = 0.05f,
+                             .lift = 0.2f,
                              .bursts = {{0, 16}},
                              .lifetime = {0.35f, 0.6f},
                              .radius = 0.15f,
@@ -332,10 +336,9 @@ ParticleSystem& AddHitStars(SceneObject& parent, const Options& options) {
     const ParticleLayer stars{.texture = Textures::Star(),
                               .isLit = false,
                               .lift = 0.35f,
-                              .bursts = {{0, 8}},
-                              .lifetime = {0.5f, 0.75f},
+                              .bursts = {{0, 9}}, .lifetime = {0.5f, 0.75f},
                               .radius = 0.15f,
-                              .spread = {15, 125},
+                              .spread = {35, 140},
                               .speed = {2.6f, 3.8f},
                               .gravity = 2,
                               .drag = 5,

@@ -29,12 +29,14 @@ ParticleSystem& AddSmoke(SceneObject& parent, const Options& options = {});
 ParticleSystem& AddTwinkles(SceneObject& parent, const Options& options = {});
 /// A narrow shower of water, as from a can.
 ParticleSystem& AddPour(SceneObject& parent, const Options& options = {});
-/// Fills a box 10 wide, 14 deep and about 14 high around its object: keep that some 8 in front of the camera.
+/// Fills a box 8 wide, 10 deep and about 14 high around its object: keep that some 6 in front of the camera.
 ParticleSystem& AddRain(SceneObject& parent, const Options& options = {});
 
 // These are one burst for each Play.
 
 ParticleSystem& AddSparks(SceneObject& parent, const Options& options = {});
+/// The gleam of a blade across the view, tilted by the z angle.
+ParticleSystem& AddSlash(SceneObject& parent, const Options& options = {});
 /// Of wood; in another colour, of husk, soil or stone.
 ParticleSystem& AddChips(SceneObject& parent, const Options& options = {});
 /// Rolls out along the ground.

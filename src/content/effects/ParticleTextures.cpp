@@ -7,7 +7,7 @@ namespace {
 
 constexpr int Side = 96;
 constexpr float Pixel = 2.0f / Side;
-constexpr Color CoolShade{0.84f, 0.86f, 0.93f};
+constexpr Color CoolShade{0.88f, 0.89f, 0.95f};
 constexpr Color WarmShade{0.92f, 0.68f, 0.42f};
 
 /// `paint` colours the points of the square from -1 to 1.
@@ -116,6 +116,11 @@ const TexturePtr& Drop() {
 const TexturePtr& Streak() {
     static const auto texture = painted(
         [](Vector2 p) { return Color::White.WithAlpha(cover(circle(p, {}, 0.94f)) * SmoothStep(-1.2f, 0.4f, p.y)); });
+    return texture;
+}
+
+const TexturePtr& Sliver() {
+    static const auto texture = painted([](Vector2 p) { return plain(Abs(p.y) + p.x * p.x - 0.94f); });
     return texture;
 }
 

@@ -13,6 +13,8 @@ const TexturePtr& Flame();
 /// With its round head at the top, which leads when it is stretched.
 const TexturePtr& Drop();
 const TexturePtr& Streak();
+/// Pointed on the left and on the right.
+const TexturePtr& Sliver();
 const TexturePtr& Ring();
 const TexturePtr& Star();
 const TexturePtr& Twinkle();

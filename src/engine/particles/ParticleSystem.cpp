@@ -39,16 +39,16 @@ Color colorAt(const std::vector<Color>& stops, float life) {
     return Lerp(stops.at(before), stops[Min(before + 1, stops.size() - 1)], place - before);
 }
 
-/// About the light that falls on level ground.
+/// About the light that falls on level ground, and a little more, so that effects can be read at night.
 Color daylight() {
-    constexpr float SunShare = 0.36f;
+    constexpr float SunShare = 0.36f, OwnLight = 0.3f;
     Light::Definition sun;
     for (const Light* light : ActiveList<Light>::All())
         if (light->GetDefinition().kind == LightKind::Sun)
             sun = light->GetDefinition();
     const Color sky = sun.skyAmbient.value_or(Service<Atmosphere>().skyAmbient);
     const Color direct = sun.color.Shaded(sun.intensity * SunShare);
-    return {Clamp01(sky.r + direct.r), Clamp01(sky.g + direct.g), Clamp01(sky.b + direct.b)};
+    return Lerp(Color{Clamp01(sky.r + direct.r), Clamp01(sky.g + direct.g), Clamp01(sky.b + direct.b)}, Color::White, OwnLight);
 }
 
 /// The plane of a particle's quad: it spans the result's x and y.
@@ -169,7 +169,11 @@ void ParticleSystem::emitFor(float seconds) {
 void ParticleSystem::addParticle(std::size_t layerIndex, float age) {
     const ParticleLayer& layer = _definition.layers[layerIndex];
     const auto within = [this](ParticleLayer::Span span) { return _random.Range(span.low, span.high); };
-    const float rise = within({Cos(layer.spread.high), Cos(layer.spread.low)}), heading = within({0, 360});
+    // Each leaves about a golden angle on from the one before, so that a few of them never bunch on one side.
+    constexpr ParticleLayer::Span HeadingStep{131, 144};
+    float& heading = _flocks[layerIndex].heading;
+    heading = Repeat(heading + within(HeadingStep), 360);
+    const float rise = within({Cos(layer.spread.high), Cos(layer.spread.low)});
     const float outward = Sqrt(Max(1 - rise * rise, 0));
     const Vector3 direction{Sin(heading) * outward, rise, Cos(heading) * outward};
     const Vector3 inBox{within({-1, 1}), within({-1, 1}), within({-1, 1})};

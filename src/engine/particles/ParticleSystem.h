@@ -62,7 +62,7 @@ private:
     };
     struct Flock {
         std::vector<Particle> particles;
-        float due = 0;
+        float due = 0, heading = 0;
     };
     struct Viewpoint;
 

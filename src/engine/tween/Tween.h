@@ -58,6 +58,11 @@ public:
     static Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 1, float elasticity = 1);
 
     static Tween FieldOfView(Camera& target, float degrees, float duration);
+    /// A widget together with all under it, or anything else that has an alpha.
+    template <class T>
+    static Tween Fade(T& target, float alpha, float duration) {
+        return Property(target, alpha, duration, [&target] { return target.Alpha(); }, [&target](float value) { target.SetAlpha(value); });
+    }
 
     static Tween Float(const Owner& owner, float from, float to, float duration, std::function<void(float)> set);
     /// Rounds to the nearest whole number.

@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/effects/Effects.h"
+#include "engine/render/Light.h"
 
 #include <fmt/core.h>
 
@@ -34,7 +35,9 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
         {"Twinkles", Effects::AddTwinkles, 0.5f, {.position = {0, 0.6f, 0}}},
         {"Pour", Effects::AddPour, 0.2f, {.position = {-0.5f, 1.5f, 0}, .angles = {0, 0, -90}}},
         {"Sparks", Effects::AddSparks, 0.09f, {.position = {0, 0.5f, 0}}},
-        {"Chips", Effects::AddChips, 0.12f, {.position = {0, 0.6f, 0}}},
+        {"Slash", Effects::AddSlash, 0.05f, {.position = {0, 0.8f, 0}, .angles = {0, 0, 20}}},
+{"Soil", Effects::AddChips, 0.3f, {.scale = 0.7f, .color = Palette::Soil, .isContinuous = true}},
+{"Chips", Effects::AddChips, 0.12f, {.position = {0, 0.6f, 0}}},
         {"Dust", Effects::AddDust, 0.13f},
         {"Splash", Effects::AddSplash, 0.13f},
         {"Droplets", Effects::AddDroplets, 0.12f, {.position = {0, 0.7f, 0}}},
@@ -49,9 +52,15 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
     for (const Exhibit& exhibit : exhibits)
         snapMoments(studio, exhibit.name, exhibit.add(stage, exhibit.options), exhibit.interval);
 
-    studio.Sheet({.columns = 2 * Moments, .width = 240, .height = 426, .suffix = "-screen"});
+    studio.Sheet({.columns = 2 * Moments, .width = 240, .height = 426, .suffix = "screen"});
     snapMoments(studio, "Confetti", Effects::AddScreenConfetti(stage, 0), 0.45f);
-    snapMoments(studio, "Rain", Effects::AddRain(stage, {.position = {0, 0, 4}}), 0.2f);
+    snapMoments(studio, "Rain", Effects::AddRain(stage, {.position = {0, 0, 2}}), 0.2f);
+
+    studio.Sheet({.columns = Moments, .width = 400, .height = 400, .suffix = "night"});
+    stage.AddChild("Moon").AddComponent<Light>({.color = Palette::Moon, .intensity = 0.2f, .skyAmbient = Palette::NightHorizon});
+    ParticleSystem& fire = Effects::AddFire(stage);
+    Effects::AddSmoke(fire.GetObject(), {.position = {0, 1, 0.2f}, .scale = 0.7f});
+    snapMoments(studio, "Campfire", fire, 0.7f);
 });
 
 } // namespace
