@@ -11,7 +11,8 @@ using EffectsTest = RuntimeTest;
 
 TEST_F(EffectsTest, EveryBurstShowsAndEndsWithoutTouchingTheRulesRandomNumbers) {
     RandomGenerator untouched = Random::Generator();
-    for (const auto add : {AddSparks, AddSlash, AddChips, AddDust, AddSplash, AddDroplets, AddHitStars, AddPuff, AddConfetti}) {
+    for (const auto add :
+         {AddSparks, AddSlash, AddChips, AddDust, AddSplash, AddDroplets, AddHitStars, AddPuff, AddConfetti}) {
         ParticleSystem& effect = add(SceneObject::Create("Stage"), {});
         effect.Play();
         Step();

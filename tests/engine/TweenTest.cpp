@@ -1,7 +1,9 @@
 #include "engine/tween/Tween.h"
 
 #include "engine/core/Time.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/widgets/Widget.h"
 #include "support/RuntimeTest.h"
 
 namespace Keldor {
@@ -80,6 +82,17 @@ TEST_F(TweenTest, APunchPeaksAtAThirdAndLeavesTheScaleAsItWas) {
     EXPECT_TRUE(IsNear(subject.LocalScale(), Vector3::All(2.5f)));
     Step(12);
     EXPECT_EQ(subject.LocalScale(), Vector3::All(2));
+}
+
+TEST_F(TweenTest, MovesBodiesAndFadesWidgets) {
+    auto& body = object.AddComponent<RigidBody>({.isKinematic = true});
+    auto& veil = SceneObject::Create("Veil").AddComponent<Widget>(Layout{});
+    subject.SetPosition({1, 0, 0});
+    Tween::Move(body, {0, 0, -2}, 0.5f).SetRelative();
+    Tween::Fade(veil, 0, 1);
+    Step(30);
+    EXPECT_TRUE(IsNear(body.Position(), {1, 0, -2}));
+    EXPECT_NEAR(veil.Alpha(), 0.25f, 1e-3f);
 }
 
 TEST_F(TweenTest, PathsPassThroughTheirWaypoints) {

@@ -82,7 +82,8 @@ ParticleLayer drops(Color color, int count, ParticleLayer::Span spread, Particle
             .spread = spread,
             .speed = speed,
             .gravity = 9,
-            .size = {0.1f, 0.19f}, .aspect = 1.45f,
+            .size = {0.1f, 0.19f},
+            .aspect = 1.45f,
             .sizeOverLife = holdThenShrink(),
             .colors = tonesOf(color)};
 }
@@ -126,7 +127,7 @@ ParticleLayer confetti(int count) {
 ParticleSystem& AddFire(SceneObject& parent, const Options& options) {
     const Color color = options.color.value_or(Palette::Flame);
     const ParticleLayer halo{.texture = Textures::Glow(),
-                             
+
                              .isLit = false,
                              .lift = 0.5f,
                              .rate = 4,
@@ -200,10 +201,12 @@ ParticleSystem& AddRain(SceneObject& parent, const Options& options) {
                                 .isLit = false,
                                 .rate = 1300,
                                 .lifetime = 0.6f,
-                                .origin = {0, 3, 0}, .box = {4, 4, 5},
+                                .origin = {0, 3, 0},
+                                .box = {4, 4, 5},
                                 .spread = {177, 180},
                                 .speed = {10, 13},
-                                .size = {0.02f, 0.032f}, .aspect = 20,
+                                .size = {0.02f, 0.032f},
+                                .aspect = 20,
                                 .colors = {options.color.value_or(Palette::Foam).WithAlpha(0.7f)},
                                 .colorOverLife = {Gone, Solid, Solid, Solid, Solid, Gone}};
     return add(parent, "Rain", options,
@@ -221,7 +224,10 @@ ParticleSystem& AddSparks(SceneObject& parent, const Options& options) {
                                 .speed = {2, 4.5f},
                                 .gravity = 5,
                                 .drag = 3,
-                                .size = {0.08f, 0.12f}, .aspect = 2.8f, .sizeOverLife = popAndShrink(), .colors = {color, Palette::Yellow, Palette::FlameCore}};
+                                .size = {0.08f, 0.12f},
+                                .aspect = 2.8f,
+                                .sizeOverLife = popAndShrink(),
+                                .colors = {color, Palette::Yellow, Palette::FlameCore}};
     const ParticleLayer flash{.texture = Textures::Twinkle(),
                               .isLit = false,
                               .lift = 0.2f,
@@ -235,8 +241,16 @@ ParticleSystem& AddSparks(SceneObject& parent, const Options& options) {
 }
 
 ParticleSystem& AddSlash(SceneObject& parent, const Options& options) {
-    const ParticleLayer edge{.texture = Textures::Sliver(), .isLit = false, .lift = 0.4f, .bursts = {{0, 1}}, .lifetime = 0.25f,
-        .size = 1.8f, .aspect = 0.11f, .sizeOverLife = popAndShrink(0.3f), .angle = options.angles.z, .colors = {options.color.value_or(Palette::Cyan)}};
+    const ParticleLayer edge{.texture = Textures::Sliver(),
+                             .isLit = false,
+                             .lift = 0.4f,
+                             .bursts = {{0, 1}},
+                             .lifetime = 0.25f,
+                             .size = 1.8f,
+                             .aspect = 0.11f,
+                             .sizeOverLife = popAndShrink(0.3f),
+                             .angle = options.angles.z,
+                             .colors = {options.color.value_or(Palette::Cyan)}};
     ParticleLayer core = edge;
     core.size = 1.6f;
     core.aspect = 0.07f;
@@ -245,22 +259,22 @@ ParticleSystem& AddSlash(SceneObject& parent, const Options& options) {
 }
 
 ParticleSystem& AddChips(SceneObject& parent, const Options& options) {
-    const ParticleLayer chips{.texture = Textures::Chip(),
-                              .bursts = {{0, 12}},
-                              .lifetime = {0.55f, 0.85f},
-                              .radius = 0.05f,
-                              .spread = {10, 65},
-                              .speed = {2, 3.8f},
-                              .gravity = 9,
-                              .drag = 0.8f,
-                              .size = {0.12f, 0.2f},
-                              .aspect = 1.5f,
-                              .sizeOverLife = holdThenShrink(),
-                              .angle = {0, 360},
-                              .spin = {-700, 700},
-                              .colors = options.color
-                                            ? tonesOf(*options.color)
-                                            : std::vector{Palette::CutWood, Palette::CutWood, Palette::WoodRing, Palette::Bark}};
+    const ParticleLayer chips{
+        .texture = Textures::Chip(),
+        .bursts = {{0, 12}},
+        .lifetime = {0.55f, 0.85f},
+        .radius = 0.05f,
+        .spread = {10, 65},
+        .speed = {2, 3.8f},
+        .gravity = 9,
+        .drag = 0.8f,
+        .size = {0.12f, 0.2f},
+        .aspect = 1.5f,
+        .sizeOverLife = holdThenShrink(),
+        .angle = {0, 360},
+        .spin = {-700, 700},
+        .colors = options.color ? tonesOf(*options.color)
+                                : std::vector{Palette::CutWood, Palette::CutWood, Palette::WoodRing, Palette::Bark}};
     ParticleLayer crumbs = chips;
     crumbs.size = {0.035f, 0.06f};
     crumbs.aspect = 1;
@@ -336,7 +350,8 @@ ParticleSystem& AddHitStars(SceneObject& parent, const Options& options) {
     const ParticleLayer stars{.texture = Textures::Star(),
                               .isLit = false,
                               .lift = 0.35f,
-                              .bursts = {{0, 9}}, .lifetime = {0.5f, 0.75f},
+                              .bursts = {{0, 9}},
+                              .lifetime = {0.5f, 0.75f},
                               .radius = 0.15f,
                               .spread = {35, 140},
                               .speed = {2.6f, 3.8f},

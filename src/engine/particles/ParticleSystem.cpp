@@ -48,7 +48,8 @@ Color daylight() {
             sun = light->GetDefinition();
     const Color sky = sun.skyAmbient.value_or(Service<Atmosphere>().skyAmbient);
     const Color direct = sun.color.Shaded(sun.intensity * SunShare);
-    return Lerp(Color{Clamp01(sky.r + direct.r), Clamp01(sky.g + direct.g), Clamp01(sky.b + direct.b)}, Color::White, OwnLight);
+    return Lerp(Color{Clamp01(sky.r + direct.r), Clamp01(sky.g + direct.g), Clamp01(sky.b + direct.b)}, Color::White,
+                OwnLight);
 }
 
 /// The plane of a particle's quad: it spans the result's x and y.

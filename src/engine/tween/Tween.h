@@ -11,6 +11,7 @@ namespace Keldor {
 class Camera;
 class RigidBody;
 class Transform;
+class Widget;
 
 namespace Detail {
 struct TweenState;
@@ -58,11 +59,8 @@ public:
     static Tween PunchScale(Transform& target, Vector3 punch, float duration, int vibrato = 1, float elasticity = 1);
 
     static Tween FieldOfView(Camera& target, float degrees, float duration);
-    /// A widget together with all under it, or anything else that has an alpha.
-    template <class T>
-    static Tween Fade(T& target, float alpha, float duration) {
-        return Property(target, alpha, duration, [&target] { return target.Alpha(); }, [&target](float value) { target.SetAlpha(value); });
-    }
+    /// Changes the alpha of the widget together with all under it; its colour is left alone.
+    static Tween Fade(Widget& target, float alpha, float duration);
 
     static Tween Float(const Owner& owner, float from, float to, float duration, std::function<void(float)> set);
     /// Rounds to the nearest whole number.

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/math/Path.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/widgets/Widget.h"
 
 namespace Keldor {
 namespace {
@@ -149,6 +150,12 @@ Tween Tween::PunchScale(Transform& target, Vector3 punch, float duration, int vi
         };
     };
     return Custom(target, duration, begin).SetEase(Ease::Linear);
+}
+
+Tween Tween::Fade(Widget& target, float alpha, float duration) {
+    return Property(
+        target, alpha, duration, [&target] { return target.Alpha(); },
+        [&target](float value) { target.SetAlpha(value); });
 }
 
 Tween Tween::FieldOfView(Camera& target, float degrees, float duration) {

@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/effects/Effects.h"
+#include "content/shapes/Shape.h"
 #include "engine/render/Light.h"
 
 #include <fmt/core.h>
@@ -36,8 +37,8 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
         {"Pour", Effects::AddPour, 0.2f, {.position = {-0.5f, 1.5f, 0}, .angles = {0, 0, -90}}},
         {"Sparks", Effects::AddSparks, 0.09f, {.position = {0, 0.5f, 0}}},
         {"Slash", Effects::AddSlash, 0.05f, {.position = {0, 0.8f, 0}, .angles = {0, 0, 20}}},
-{"Soil", Effects::AddChips, 0.3f, {.scale = 0.7f, .color = Palette::Soil, .isContinuous = true}},
-{"Chips", Effects::AddChips, 0.12f, {.position = {0, 0.6f, 0}}},
+        {"Soil", Effects::AddChips, 0.3f, {.scale = 0.7f, .color = Palette::Soil, .isContinuous = true}},
+        {"Chips", Effects::AddChips, 0.12f, {.position = {0, 0.6f, 0}}},
         {"Dust", Effects::AddDust, 0.13f},
         {"Splash", Effects::AddSplash, 0.13f},
         {"Droplets", Effects::AddDroplets, 0.12f, {.position = {0, 0.7f, 0}}},
@@ -57,7 +58,12 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
     snapMoments(studio, "Rain", Effects::AddRain(stage, {.position = {0, 0, 2}}), 0.2f);
 
     studio.Sheet({.columns = Moments, .width = 400, .height = 400, .suffix = "night"});
-    stage.AddChild("Moon").AddComponent<Light>({.color = Palette::Moon, .intensity = 0.2f, .skyAmbient = Palette::NightHorizon});
+    stage.AddChild("Moon").AddComponent<Light>(
+        {.color = Palette::Moon, .intensity = 0.2f, .skyAmbient = Palette::NightHorizon});
+    AddModel(stage, "Hearth",
+             (Ellipsoid({2.6f, 0.03f, 2.6f}, 48).Paint(Palette::Sand) +
+              Rock({0.16f, 0.12f, 0.14f}).Paint(Palette::Rock).Move({0, 0.08f, 0.58f}).Ring(11))
+                 .ToMesh());
     ParticleSystem& fire = Effects::AddFire(stage);
     Effects::AddSmoke(fire.GetObject(), {.position = {0, 1, 0.2f}, .scale = 0.7f});
     snapMoments(studio, "Campfire", fire, 0.7f);
