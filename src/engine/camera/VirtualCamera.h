@@ -9,6 +9,7 @@ namespace Keldor {
 class CameraBrain;
 
 /// A framing that a brain can show: its object's pose and a field of view. It competes while active and enabled.
+/// It must not stand under the camera that the brain moves.
 class VirtualCamera : public Component {
 public:
     struct Definition {

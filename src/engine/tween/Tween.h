@@ -76,7 +76,7 @@ public:
         });
     }
 
-    /// Kills every tween of that target, those inside sequences too.
+    /// Kills every tween of that target, those inside sequences too. The target of a move is the transform itself.
     static void KillAll(const Object& target);
 
     /// Ease::OutQuad unless set; sequences and punches are linear.

@@ -61,8 +61,8 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
     stage.AddChild("Moon").AddComponent<Light>(
         {.color = Palette::Moon, .intensity = 0.2f, .skyAmbient = Palette::NightHorizon});
     AddModel(stage, "Hearth",
-             (Ellipsoid({2.6f, 0.03f, 2.6f}, 48).Paint(Palette::Sand) +
-              Rock({0.16f, 0.12f, 0.14f}).Paint(Palette::Rock).Move({0, 0.08f, 0.58f}).Ring(11))
+             (Shapes::Ellipsoid({2.6f, 0.03f, 2.6f}, 48).Paint(Palette::Sand) +
+              Shapes::Rock({0.16f, 0.12f, 0.14f}).Paint(Palette::Rock).Move({0, 0.08f, 0.58f}).Ring(11))
                  .ToMesh());
     ParticleSystem& fire = Effects::AddFire(stage);
     Effects::AddSmoke(fire.GetObject(), {.position = {0, 1, 0.2f}, .scale = 0.7f});
