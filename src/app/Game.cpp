@@ -2,6 +2,7 @@
 
 #include "content/Content.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Fonts.h"
 #include "platform/DesktopDevices.h"
 #include "platform/DesktopKit.h"
 
@@ -15,6 +16,7 @@ namespace fs = std::filesystem;
 Game::Game(const Definition& definition) : _runtime(definition.runtime) {
     if (!fs::is_directory(definition.runtime.assetsFolder))
         throw std::runtime_error("The assets folder is missing. path=" + definition.runtime.assetsFolder);
+    Fonts::Open();
     if (!definition.dataFolder.empty())
         PlugDataFolder(definition.dataFolder);
     if (definition.isInteractive)

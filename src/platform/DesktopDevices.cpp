@@ -8,6 +8,7 @@
 #include "platform/Plug.h"
 
 #include <SDL.h>
+#include <stdexcept>
 #include <utility>
 
 namespace Keldor {
@@ -66,6 +67,14 @@ struct SystemBrowser : Browser {
 };
 
 } // namespace
+
+std::string DefaultDataFolder() {
+    const std::unique_ptr<char, void (*)(void*)> folder(SDL_GetPrefPath("", "Keldor"), SDL_free);
+    if (!folder)
+        throw std::runtime_error(std::string("There is no folder for saves; name one with --data-dir. ") +
+                                 SDL_GetError());
+    return folder.get();
+}
 
 void PlugDataFolder(const std::string& folder) {
     Plug<FileStore, DiskFileStore>(folder);

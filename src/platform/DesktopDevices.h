@@ -4,6 +4,9 @@
 
 namespace Keldor {
 
+/// The user's own folder for this game, made if need be. Throws when there can be none.
+std::string DefaultDataFolder();
+
 /// Keeps the saves and the analytics in that folder.
 void PlugDataFolder(const std::string& folder);
 

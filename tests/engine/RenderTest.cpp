@@ -1,0 +1,209 @@
+#include "engine/camera/Camera.h"
+#include "engine/render/InstancedRenderer.h"
+#include "engine/render/Light.h"
+#include "engine/render/Outline.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Still.h"
+#include "platform/window/Window.h"
+#include "support/RuntimeTest.h"
+
+namespace Keldor {
+namespace {
+
+constexpr int Width = 108, Height = 192;
+constexpr Color Red{1, 0, 0}, Green{0, 1, 0}, Blue{0, 0, 1};
+
+/// Two metres wide, in the xy plane, facing -z.
+Mesh square() {
+    return {.positions = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {1, -1, 0}}, .submeshes = {{0, 1, 2, 0, 2, 3}}};
+}
+
+Material flat(Color color, Blend blend = Blend::Opaque) {
+    return {.color = color, .shading = Shading::Unlit, .blend = blend};
+}
+
+SceneObject& addSquare(const Placement& placement, Material material, Mesh mesh = square()) {
+    SceneObject& object = SceneObject::Create("Square", placement);
+    object.AddComponent<MeshRenderer>({.mesh = Share(std::move(mesh)), .materials = {material}});
+    return object;
+}
+
+/// Covers the screen with one quad.
+struct Cover : OverlaySketcher {
+    Cover(int order, Sketch::Style style, Color color = {}) : order(order), style(style), color(color) {}
+    int SortOrder() const override { return order; }
+    void Draw(Sketch& sketch) const override {
+        const auto corner = [&](Vector2 uv) { return Sketch::Vertex{{Scale(uv, Screen::Size), 0}, uv, color}; };
+        sketch.AddQuad(style, corner({0, 0}), corner({1, 0}), corner({1, 1}), corner({0, 1}));
+    }
+
+    int order;
+    Sketch::Style style;
+    Color color;
+};
+
+/// A camera ten metres before the origin, on a blue background, without fog.
+class RenderTest : public RuntimeTest {
+protected:
+    RenderTest() { Service<Atmosphere>().fogDensity = 0; }
+
+    Vector3 AtPixel(Vector2 screenPoint) {
+        const Texture picture = renderer.Capture(Width, Height);
+        const Vector2 pixel = screenPoint * (Width / Screen::Width);
+        const std::uint8_t* rgb = &picture.pixels.at((int(pixel.y) * Width + int(pixel.x)) * 4);
+        return Vector3(rgb[0], rgb[1], rgb[2]) / 255;
+    }
+    Vector3 At(Vector3 point) { return AtPixel(camera.WorldToScreenPoint(point).XY()); }
+    testing::AssertionResult Shows(Vector3 point, Color color) {
+        return IsNear(At(point), {color.r, color.g, color.b}, 0.03f);
+    }
+
+    std::unique_ptr<Window> window = Window::OpenHidden();
+    Renderer renderer;
+    Camera& camera =
+        SceneObject::Create("Camera", {.position = {0, 0, -10}}).AddComponent<Camera>({.background = Blue});
+};
+
+TEST_F(RenderTest, ShowsFrontsWhereTheCameraSaysAndKeepsThemWhenMirrored) {
+    addSquare({.position = {2, 3, 0}}, flat(Red));
+    addSquare({.position = {-2, 3, 0}, .rotation = {0, 180, 0}}, flat(Red));
+    addSquare({.position = {2, -3, 0}, .scale = {-1, 1, 1}}, flat(Green));
+    EXPECT_TRUE(Shows({2, 3, 0}, Red));
+    EXPECT_TRUE(Shows({-2, 3, 0}, Blue));
+    EXPECT_TRUE(Shows({2, -3, 0}, Green));
+}
+
+TEST_F(RenderTest, ShadeIsDarkerAndCoolButNotBlackAndALampLightsIt) {
+    SceneObject::Create("Sun", {.rotation = {45, 0, 0}}).AddComponent<Light>({});
+    addSquare({.scale = Vector3::All(4)}, {.color = Color::White.Shaded(0.7f)});
+    addSquare({.position = {0, 2, -2}, .scale = Vector3::All(0.6f)}, {});
+    const Vector3 lit = At({2, 0, 0}), shade = At({});
+    EXPECT_LT(shade.x, lit.x - 0.15f);
+    EXPECT_GT(shade.x, 0.35f);
+    EXPECT_GT(shade.z, shade.x);
+
+    SceneObject::Create("Fire", {.position = {0, 0, -3}})
+        .AddComponent<Light>({.kind = LightKind::Point, .color = Red, .range = 15});
+    EXPECT_GT(At({}).x, shade.x + 0.1f);
+}
+
+TEST_F(RenderTest, FogHidesMeshesButNotTheSkyWhichIsBehindEverything) {
+    Service<Atmosphere>() = {.fogColor = Green, .fogDensity = 0.05f};
+    addSquare({.position = {0, 0, 1}}, {.color = Red, .shading = Shading::Sky});
+    addSquare({.position = {0, 0, 150}, .scale = Vector3::All(10)}, {});
+    EXPECT_TRUE(Shows({}, Green));
+    EXPECT_TRUE(Shows({0, 4, 0}, Red));
+}
+
+TEST_F(RenderTest, MeshesAndSpritesBlendFromFarToNear) {
+    addSquare({.position = {0, 0, -1}}, flat(Red.WithAlpha(0.5f), Blend::Alpha));
+    SceneObject::Create("Sprite").AddComponent<SpriteRenderer>({.color = Green.WithAlpha(0.5f)});
+    addSquare({.position = {0, 0, 1}}, flat(Red, Blend::Additive));
+    EXPECT_TRUE(Shows({}, {0.75f, 0.25f, 0.25f}));
+}
+
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBoneIntoView) {
+    Mesh mesh = square();
+    mesh.boneWeights.resize(4);
+    mesh.bindPoses.resize(1);
+    SceneObject& bone = SceneObject::Create("Bone", {.position = {2, 2, 0}});
+    SceneObject::Create("Body", {.position = {500, 0, 0}})
+        .AddComponent<SkinnedMeshRenderer>(
+            {.mesh = Share(mesh), .materials = {flat(Red)}, .bones = {bone.GetTransform()}});
+    EXPECT_TRUE(Shows({2, 2, 0}, Red));
+}
+
+TEST_F(RenderTest, InstancesTakeOneCallAndTheirOwnColours) {
+    auto& copies = SceneObject::Create("Stones", {.position = {0, 3, 0}})
+                       .AddComponent<InstancedRenderer>({.mesh = Share(square()), .materials = {flat({})}});
+    EXPECT_TRUE(Shows({0, 3, 0}, Blue));
+    copies.Instances() = {{Matrix4::Compose({-2, 0, 0}), Red}, {Matrix4::Compose({2, 0, 0}), Green}};
+    EXPECT_TRUE(Shows({-2, 3, 0}, Red));
+    EXPECT_TRUE(Shows({2, 3, 0}, Green));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_EQ(renderer.Stats().triangles, 4);
+}
+
+TEST_F(RenderTest, CullsWhatIsOutOfViewAlsoWithinMergedScenery) {
+    const Mesh tile = square();
+    Mesh row{.submeshes = {{}}};
+    for (int x = -2000; x < 2000; ++x) {
+        for (const std::uint32_t index : tile.submeshes[0])
+            row.submeshes[0].push_back(row.positions.size() + index);
+        for (const Vector3 corner : tile.positions)
+            row.positions.push_back(corner + Vector3::Right * x);
+    }
+    addSquare({.position = {700, 0, 0}}, flat(Red), row);
+    addSquare({.position = {0, 0, -20}}, flat(Green));
+    EXPECT_TRUE(Shows({-3, 0, 0}, Red));
+    EXPECT_TRUE(Shows({3, 0, 0}, Red));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+    EXPECT_LT(renderer.Stats().triangles, row.TriangleCount() / 4);
+}
+
+TEST_F(RenderTest, AnOutlineSurroundsDescendantsWhileEnabled) {
+    const Mesh diamond{.positions = {{1, 0, 0}, {0, 1, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, -1}, {0, 0, 1}},
+                       .submeshes = {{4, 1, 0, 4, 2, 1, 4, 3, 2, 4, 0, 3, 5, 0, 1, 5, 1, 2, 5, 2, 3, 5, 3, 0}}};
+    SceneObject& fruit = SceneObject::Create("Fruit");
+    addSquare({}, flat(Red), diamond).GetTransform().SetParent(fruit.GetTransform());
+    auto& outline = fruit.AddComponent<Outline>({.color = Green, .width = 100});
+    EXPECT_TRUE(Shows({}, Red));
+    EXPECT_TRUE(Shows({0.65f, 0.65f, 0}, Green));
+    outline.SetEnabled(false);
+    EXPECT_TRUE(Shows({0.65f, 0.65f, 0}, Blue));
+}
+
+TEST_F(RenderTest, TheOverlayIsSortedClippedAndFollowsChangedTextures) {
+    const auto texture = std::make_shared<Texture>(1, 1);
+    texture->pixels = {255, 0, 0, 255};
+    SceneObject& canvas = SceneObject::Create("Canvas");
+    canvas.AddComponent<Cover>(2, Sketch::Style{.texture = texture, .clip = Rect{{0, 0}, Screen::Center}});
+    canvas.AddComponent<Cover>(1, Sketch::Style{}, Green);
+    EXPECT_TRUE(IsNear(AtPixel({100, 100}), {1, 0, 0}));
+    EXPECT_TRUE(IsNear(AtPixel({100, 1800}), {0, 1, 0}));
+
+    texture->pixels = {0, 0, 255, 255};
+    ++texture->version;
+    EXPECT_TRUE(IsNear(AtPixel({100, 100}), {0, 0, 1}));
+}
+
+TEST_F(RenderTest, AStillIsPaintedOnceWhenFirstShownOnATransparentBackground) {
+    int paintings = 0;
+    const TexturePtr still = StillPicture(32, 32, [&] {
+        ++paintings;
+        return Still{.parts = {{Share(square()), {flat(Red)}}}, .eye = {0, 0, -10}, .lookAt = {}};
+    });
+    renderer.Draw(Width, Height);
+    EXPECT_EQ(paintings, 0);
+    SceneObject::Create("Thumbnail").AddComponent<Cover>(0, Sketch::Style{still});
+    EXPECT_TRUE(Shows({}, Red));
+    EXPECT_TRUE(Shows({0, 5, 0}, Blue));
+    EXPECT_EQ(paintings, 1);
+}
+
+TEST_F(RenderTest, ACameraWithATargetShowsThePreviewLayerOnlyThere) {
+    const auto target = std::make_shared<Texture>(32, 32);
+    SceneObject::Create("Preview", {.position = {0, 0, -10}})
+        .AddComponent<Camera>({.layers = Layer::Preview, .target = target});
+    addSquare({}, flat(Red)).SetLayer(Layer::Preview);
+    EXPECT_TRUE(Shows({}, Blue));
+    SceneObject::Create("Image").AddComponent<Cover>(0, Sketch::Style{target});
+    EXPECT_TRUE(Shows({}, Red));
+    EXPECT_TRUE(Shows({0, 5, 0}, Blue));
+}
+
+TEST_F(RenderTest, KeepsNoMeshAliveAndNeverShowsOneThatIsGone) {
+    auto& shown = *addSquare({}, flat({})).GetComponent<MeshRenderer>();
+    for (const Color color : {Red, Green, Red}) {
+        const std::weak_ptr<const Mesh> before = shown.GetMesh();
+        Mesh mesh = square();
+        mesh.colors.assign(4, color);
+        shown.SetMesh(Share(mesh));
+        EXPECT_TRUE(before.expired());
+        EXPECT_TRUE(Shows({}, color));
+    }
+}
+
+} // namespace
+} // namespace Keldor
