@@ -58,6 +58,7 @@ const GalleryPage EffectsPage("effects", [](Studio& studio) {
     snapMoments(studio, "Rain", Effects::AddRain(stage, {.position = {0, 0, 2}}), 0.2f);
 
     studio.Sheet({.columns = Moments, .width = 400, .height = 400, .suffix = "night"});
+    studio.View({0, 3.2f, -3.9f}, {0, 0.7f, 0}, 55);
     stage.AddChild("Moon").AddComponent<Light>(
         {.color = Palette::Moon, .intensity = 0.2f, .skyAmbient = Palette::NightHorizon});
     AddModel(stage, "Hearth",
