@@ -1,5 +1,6 @@
 #include "content/Content.h"
 
+#include "content/screens/PublisherPanels.h"
 #include "content/screens/Sprites.h"
 
 namespace Keldor {
@@ -7,6 +8,7 @@ namespace Keldor {
 void RegisterContent() {
     // Resources.
     Screens::RegisterEmoji();
+    Screens::RegisterPublisherPanels();
 }
 
 } // namespace Keldor

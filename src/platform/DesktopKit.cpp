@@ -1,6 +1,9 @@
 #include "platform/DesktopKit.h"
 
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
+#include "engine/widgets/Button.h"
+#include "platform/KitPanels.h"
 #include "platform/Plug.h"
 
 namespace Keldor {
@@ -85,19 +88,55 @@ Task<> DesktopKit::adTask(AdKind kind, ShowAdRequest request) {
     }
     _isShowingAd = true;
     report(request.onDisplayed, adUnitId);
-    co_await NextFrame();
-    if (isRewarded)
-        report(request.onReceivedReward, adUnitId);
-    else
+    co_await AdCard::Show(isRewarded ? KitPanelPath::Rewarded : KitPanelPath::Interstitial, settings.rewardAfter,
+                          [&] { report(request.onReceivedReward, adUnitId); });
+    if (!isRewarded)
         _lastInterstitialTime = Time::RealNow();
     _isShowingAd = false;
     report(request.onHidden, adUnitId);
 }
 
-void DesktopKit::ShowBanner() {}
-void DesktopKit::SetBannerBackground(Color) {}
-void DesktopKit::ShowConsentDialog() {}
-void DesktopKit::ShowCrossPromo(SceneObject&) {}
-void DesktopKit::ShowDebugger() {}
+void DesktopKit::ShowBanner() {
+    const auto build = Resources::Load<Template<AdBanner>>(KitPanelPath::Banner);
+    if (settings.hasBanner && build && !_banner)
+        _banner = Instantiate(build);
+}
+
+void DesktopKit::SetBannerBackground(Color color) {
+    if (_banner)
+        _banner->SetBackground(color);
+}
+
+void DesktopKit::ShowConsentDialog() {
+    KitDialog::Open(KitPanelPath::Consent,
+                    {.title = "Privacy",
+                     .message = "May ads be chosen for you?\nEither way, nothing about\nyou leaves this device.",
+                     .confirmText = "Allow",
+                     .cancelText = "Decline",
+                     .onClose = [this](bool isAllowed) { _hasConsent = isAllowed; }});
+}
+
+void DesktopKit::ShowCrossPromo(SceneObject& holder) {
+    const auto build = Resources::Load<Template<Button>>(KitPanelPath::CrossPromo);
+    if (!settings.hasCrossPromo || !build || (_crossPromo && _crossPromo->Parent() == &holder))
+        return;
+    Button& tile = Instantiate(build, &holder.GetTransform());
+    tile.GetWidget().Arrange();
+    tile.Clicks().Subscribe(tile, [] { Links::Open(Link::Home); });
+    _crossPromo = tile.GetObject();
+}
+
+void DesktopKit::ShowDebugger() {
+    KitDialog::Open(KitPanelPath::Debugger, {.title = "Kit debugger", .message = statusText(), .cancelText = "Close"});
+}
+
+std::string DesktopKit::statusText() const {
+    const auto yesOrNo = [](bool isTrue) { return isTrue ? "yes" : "no"; };
+    return fmt::format("Initialised: {}\nInterstitial ready: {}\nRewarded ready: {}\nBanner shown: {}\n"
+                       "Consent status: {}\nConsent given: {}\nLast level completed: {}",
+                       yesOrNo(isInitialized()), yesOrNo(IsInterstitialReady()), yesOrNo(IsRewardReady()),
+                       yesOrNo(_banner.Get()), EnumName(settings.consentStatus),
+                       _hasConsent ? yesOrNo(*_hasConsent) : "not asked", _lastLevelId);
+}
 
 } // namespace Keldor

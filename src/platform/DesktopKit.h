@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Runtime.h"
 #include "engine/scene/Ref.h"
 #include "platform/VornKit.h"
 
 namespace Keldor {
+
+class AdBanner;
 
 /// How the desktop's kit behaves; times are real seconds. As constructed it is initialised and has no advertisement.
 struct KitSettings {
@@ -59,11 +62,15 @@ private:
 
     bool isInitialized() const;
     bool isAvailable(const KitSettings::Advertisement& ad) const;
+    std::string statusText() const;
     Task<> adTask(AdKind kind, ShowAdRequest request);
 
     bool _isShowingAd = false;
     std::optional<double> _lastInterstitialTime;
-    std::string _lastLevelId;
+    std::optional<bool> _hasConsent;
+    Ref<AdBanner> _banner;
+    Ref<SceneObject> _crossPromo;
+    std::string _lastLevelId = "none";
     Lifetime _lifetime;
 };
 

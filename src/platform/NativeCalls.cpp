@@ -2,6 +2,7 @@
 
 #include "engine/core/Build.h"
 #include "engine/data/DataNode.h"
+#include "platform/KitPanels.h"
 #include "platform/Plug.h"
 
 #include <algorithm>
@@ -16,8 +17,9 @@ std::string DesktopNativeCalls::ApplicationVersion() const {
     return std::string(Build::Version());
 }
 
-void DesktopNativeCalls::OpenReviewDialog(ReviewDialog) {
+void DesktopNativeCalls::OpenReviewDialog(DialogContent content) {
     ++reviewDialogCount;
+    KitDialog::Open(KitPanelPath::Review, std::move(content));
 }
 
 std::string Links::AddressOf(Link link) {

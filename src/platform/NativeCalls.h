@@ -6,8 +6,8 @@
 
 namespace Keldor {
 
-/// A button whose text is empty is left out.
-struct ReviewDialog {
+/// The confirm button is left out when its text is empty.
+struct DialogContent {
     std::string title, message, confirmText, cancelText;
     /// May be null.
     std::function<void(bool isConfirmed)> onClose;
@@ -22,13 +22,13 @@ public:
 
     virtual std::string ApplicationVersion() const = 0;
     /// Returns at once.
-    virtual void OpenReviewDialog(ReviewDialog dialog) = 0;
+    virtual void OpenReviewDialog(DialogContent content) = 0;
 };
 
 /// There is no store: the review dialog is a panel of our own.
 struct DesktopNativeCalls : NativeCalls {
     std::string ApplicationVersion() const override;
-    void OpenReviewDialog(ReviewDialog dialog) override;
+    void OpenReviewDialog(DialogContent content) override;
 
     int reviewDialogCount = 0;
 };
