@@ -33,14 +33,16 @@ Shape Eyeball(Vector3 center, const EyeStyle& style) {
     };
     // Pupils sit a little towards the nose, so that both eyes look at one thing.
     const Vector3 gaze{-0.5f * (1 - pupil), 0, bulge - pupil * 0.33f};
-    Shape eye = lens({1, 1.12f, bulge}, style.sides, style.white) +
-                lens({pupil, pupil * 1.12f, pupil * 0.5f}, style.sides, Palette::Pupil).Move(gaze) +
-                lens(Vector3{0.3f, 0.3f, 0.16f} * pupil, 6, Palette::EyeWhite).Move(gaze + Vector3{0.3f, 0.42f, 0.38f} * pupil);
+    Shape eye =
+        lens({1, 1.12f, bulge}, style.sides, style.white) +
+        lens({pupil, pupil * 1.12f, pupil * 0.5f}, style.sides, Palette::Pupil).Move(gaze) +
+        lens(Vector3{0.3f, 0.3f, 0.16f} * pupil, 6, Palette::EyeWhite).Move(gaze + Vector3{0.3f, 0.42f, 0.38f} * pupil);
     if (style.frown) {
         const Shape brow = Shapes::Capsule({{-0.95f, 0, 0.12f}, 0.32f}, {{1, 0, -0.15f}, 0.22f}, 6);
         eye += brow.Rotate({0, 0, *style.frown}).Move({0, 1.12f, 0.25f}).Paint(style.brow);
     }
-    return eye.Transformed(Matrix4::Compose(center, Quaternion::LookRotation(style.facing), Vector3::All(style.radius)));
+    return eye.Transformed(
+        Matrix4::Compose(center, Quaternion::LookRotation(style.facing), Vector3::All(style.radius)));
 }
 
 void AddEyes(Body& body, const Rig& rig, const EyeStyle& style) {
@@ -66,7 +68,8 @@ Shape Fin(const std::vector<Vector2>& outline, float thickness, Color color) {
 
 Shape Blade(Vector3 root, Vector3 tip, float width, Color color, Vector3 up, int sides) {
     const Shape oval = Shapes::Ellipsoid({width / 2, width / 7, Distance(root, tip) / 2}, sides);
-    return oval.Transformed(Matrix4::Compose(Lerp(root, tip, 0.5f), Quaternion::LookRotation(tip - root, up))).Paint(color);
+    return oval.Transformed(Matrix4::Compose(Lerp(root, tip, 0.5f), Quaternion::LookRotation(tip - root, up)))
+        .Paint(color);
 }
 
 Pose Blink(float phase) {
