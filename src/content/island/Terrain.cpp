@@ -7,7 +7,7 @@
 namespace Keldor::Terrain {
 namespace {
 
-constexpr float Spacing = 1.3f;
+constexpr float Spacing = 1.5f;
 constexpr int Columns = static_cast<int>(Extent.Size().x / Spacing) + 1;
 constexpr int Rows = static_cast<int>(Extent.Size().y / Spacing) + 1;
 constexpr float SeaFloor = -4;
@@ -18,11 +18,11 @@ struct Mound {
     float radius, height;
 };
 
-constexpr Mound Hills[] = {{{-37, 31}, 12, 10},  {{-45, 24}, 9, 5},        {{-49, 3}, 11, 7},    {{-24, -3}, 6, 2.2f},
+constexpr Mound Hills[] = {{{-38, 32}, 11, 8.5f},  {{-45, 24}, 9, 5},        {{-49, 3}, 11, 7},    {{-25, -3}, 6, 1.5f},
                            {{12, -17}, 7, 2.8f}, {{49, -12}, 10, 6.5f},    {{-1, -34}, 8, 3.5f}, {{-29, -28}, 8, 3.5f},
                            {{30, -8}, 4, 1.2f},  {{37.5f, 7}, 4.5f, 1.6f}, {{-4, -10}, 4, 0.7f}};
 /// Sandy cays off the coast; the one north of the lagoon shelters it.
-constexpr Mound Cays[] = {{{11, 40}, 4, 0}, {{22, 39}, 2, 0}, {{-9, 44}, 2.5f, 0}};
+constexpr Mound Cays[] = {{{10, 40}, 4.5f, 0}, {{-10, 41}, 3, 0}};
 
 float noiseAt(Vector2 point, float size, int seed) {
     return Shapes::Noise({point.x / size, 0, point.y / size}, seed);
@@ -97,11 +97,21 @@ float shapeGrass(Vector2 point, float inland) {
 struct Node {
     Vector3 position;
     /// Each is above zero where that covering lies.
-    float grass, meadow;
+    float grass, meadow, cliff = -1;
 };
 
 Node between(const Node& a, const Node& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.grass, b.grass, t), Lerp(a.meadow, b.meadow, t)};
+    return {Lerp(a.position, b.position, t), Lerp(a.grass, b.grass, t), Lerp(a.meadow, b.meadow, t), Lerp(a.cliff, b.cliff, t)};
+}
+
+/// Bare rock shows where the land is steep.
+void markCliffs(std::vector<Node>& grid) {
+    constexpr float CliffGradient = 1;
+    for (std::size_t i = Columns; i + Columns < grid.size(); ++i) {
+        const auto rise = [&](int step) { return (grid[i + step].position.y - grid[i - step].position.y) / (2 * Spacing); };
+        if (grid[i].position.y > Sites::PlainHeight)
+            grid[i].cliff = Vector2{rise(1), rise(Columns)}.Length() - CliffGradient + 0.35f * grid[i].meadow;
+    }
 }
 
 /// A grid with every second row shifted and every node nudged, so that no rows of facets show.
@@ -118,9 +128,8 @@ const std::vector<Node>& nodes() {
                                   shapeGrass(point, inland),
                                   noiseAt(point, 4.3f, 4) + 0.4f * noiseAt(point, 2.1f, 5) - 0.1f});
             }
-        return result;
-    }();
-    return grid;
+        markCliffs(result);
+ return result; }(); return grid;
 }
 
 using Face = std::array<std::uint32_t, 3>;
@@ -164,18 +173,18 @@ Node nodeAt(Vector2 point) {
 
 using Polygon = std::vector<Node>;
 
-/// The part of a polygon where a covering, times `sign`, is above zero.
-Polygon clipped(const Polygon& polygon, float Node::* covering, float sign) {
+/// The part of a polygon where a covering, times `sign`, is beyond the level.
+Polygon clipped(const Polygon& polygon, float Node::*covering, float sign, float level = 0) {
     Polygon part;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Node &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];
-        const bool isIn = a.*covering * sign > 0, isNextIn = b.*covering * sign > 0;
+        const bool isIn = (a.*covering - level) * sign > 0, isNextIn = (b.*covering - level) * sign > 0;
         if (isIn)
             part.push_back(a);
         // Always from the lower end, so that the faces on both sides of an edge find the very same point.
         const Node &low = a.*covering < b.*covering ? a : b, &high = &low == &a ? b : a;
         if (isIn != isNextIn)
-            part.push_back(between(low, high, InverseLerp(low.*covering, high.*covering, 0)));
+            part.push_back(between(low, high, InverseLerp(low.*covering, high.*covering, level)));
     }
     return part;
 }
@@ -183,16 +192,21 @@ Polygon clipped(const Polygon& polygon, float Node::* covering, float sign) {
 Color sandColor(const Node& node) {
     const float height = node.position.y;
     const Color dry = Lerp(Palette::Sand, Palette::WetSand, 0.3f * SmoothStep(-1.6f, 0, node.grass));
-    return height < 0 ? Lerp(Palette::WetSand, Palette::Sand, -height * 2.5f)
+    return height < 0 ? Lerp(Palette::WetSand, Lerp(Palette::Foam, Palette::Lagoon, 0.6f), -height * 1.5f)
                       : Lerp(Palette::WetSand, dry, height / 0.16f);
 }
 
+/// A darker line of sand under the edge of the turf.
+Color rimColor(const Node&) {
+    return Palette::WetSand;
+}
+
 Color grassColor(const Node& node) {
-    return Lerp(Palette::Grass, Palette::DarkGrass, 0.55f * Clamp01(-node.meadow) + node.position.y * 0.03f);
+    return Lerp(Palette::Grass, Palette::DarkGrass, 0.18f + 0.5f * Clamp01(-node.meadow) + node.position.y * 0.03f);
 }
 
 Color meadowColor(const Node& node) {
-    return Lerp(grassColor(node), Palette::LightGrass, 0.45f);
+    return Lerp(grassColor(node), Palette::LightGrass, 0.4f);
 }
 
 Color cliffColor(const Node& node) {
@@ -201,7 +215,7 @@ Color cliffColor(const Node& node) {
 
 /// Coverings meet along their own outlines, cut across the triangles, and not in a saw's teeth along them.
 void addFace(Shape& ground, const Polygon& face, RandomGenerator& random) {
-    constexpr float CliffSlope = 50;
+    constexpr float RimWidth = 0.16f;
     const Vector3 normal = Cross(face[1].position - face[0].position, face[2].position - face[0].position).Normalized();
     const float variation = random.Range(-1, 1);
     const auto add = [&](const Polygon& part, Color (*colorOf)(const Node&), float contrast) {
@@ -211,10 +225,11 @@ void addFace(Shape& ground, const Polygon& face, RandomGenerator& random) {
         for (std::uint32_t i = 2; i < part.size(); ++i)
             ground.AddTriangle(first, first + i - 1, first + i);
     };
-    if (normal.y < Cos(CliffSlope) && face[0].position.y > 0)
-        return add(face, cliffColor, 0.05f);
-    const Polygon green = clipped(face, &Node::grass, 1);
-    add(clipped(face, &Node::grass, -1), sandColor, 0.012f);
+    const Polygon soft = clipped(face, &Node::cliff, -1);
+    const Polygon green = clipped(soft, &Node::grass, 1), sand = clipped(soft, &Node::grass, -1);
+    add(clipped(face, &Node::cliff, 1), cliffColor, 0.06f);
+    add(clipped(sand, &Node::grass, -1, -RimWidth), sandColor, 0.016f);
+    add(clipped(sand, &Node::grass, 1, -RimWidth), rimColor, 0.016f);
     add(clipped(green, &Node::meadow, -1), grassColor, 0.022f);
     add(clipped(green, &Node::meadow, 1), meadowColor, 0.022f);
 }
@@ -243,7 +258,7 @@ float SlopeAt(Vector2 point) {
 
 Shape Ground() {
     // The sea's own grid is coarser, so the bed runs on a little under water that already hides it.
-    constexpr float Deepest = -VisibleDepth - 0.8f;
+    constexpr float Deepest = -VisibleDepth - 0.4f;
     Shape ground;
     RandomGenerator random(2);
     for (const Face& face : allFaces()) {

@@ -33,6 +33,15 @@ Shape foliage(Vector3 center, Vector3 radii, int seed, int detail) {
         .Move(center);
 }
 
+/// The vertex that lies farthest in that direction.
+Vector3 outermost(const Shape& shape, Vector3 direction) {
+    Vector3 best = shape.Vertices().front().position;
+    for (const Shape::Vertex& vertex : shape.Vertices())
+        if (Dot(vertex.position - best, direction) > 0)
+            best = vertex.position;
+    return best;
+}
+
 /// Five petals about a yellow eye, face up.
 Shape blossom(Color petals, float radius) {
     Shape shape;
@@ -70,7 +79,7 @@ Shape paintedWood(const Shape& wood, float radius) {
 } // namespace
 
 Shape PalmTrunk(const PalmStyle& style) {
-    const int joints = Max(4, static_cast<int>(style.height * 1.5f));
+    const int joints = Max(4, static_cast<int>(style.height * 1.15f));
     const float jointHeight = style.height / joints;
     std::vector<Vector2> profile{{0.34f, -0.3f}};
     for (int joint = 1; joint <= joints; ++joint) {
@@ -78,7 +87,7 @@ Shape PalmTrunk(const PalmStyle& style) {
         profile.emplace_back(radius * 1.12f, joint * jointHeight);
         profile.emplace_back(radius * 0.84f, joint * jointHeight + 0.02f);
     }
-    return Lathe(profile, 6)
+    return Lathe(profile, style.sides)
         .PaintFaces([&](Vector3 p, Vector3) {
             return Lerp(Palette::PalmBark, Palette::Bark, static_cast<int>(p.y / jointHeight) % 2 ? 0.45f : 0);
         })
@@ -87,17 +96,17 @@ Shape PalmTrunk(const PalmStyle& style) {
 }
 
 Shape PalmCrown(const PalmStyle& style) {
-    constexpr int Fronds = 9;
+    constexpr int Fronds = 8;
     RandomGenerator random(style.seed);
     Shape leaves;
     for (int i = 0; i < Fronds; ++i) {
         const bool isYoung = i % 3 == 0;
         const LeafStyle frond{.length = (isYoung ? 1.9f : 2.4f) * random.Range(0.9f, 1.1f),
-                              .width = 0.95f,
+                              .width = 1.05f,
                               .droop = random.Range(75, 100),
                               .fold = -22,
                               .widest = 0.45f,
-                              .notch = 0.35f};
+                              .notch = 0.35f, .steps = style.sides - 1};
         leaves += paintedLeaf(frond, isYoung ? Palette::Leaf : Palette::DarkLeaf,
                               Lerp(Palette::Leaf, Palette::LightLeaf, isYoung ? 1 : 0.6f))
                       .Rotate({isYoung ? -68 : random.Range(-42, -18), 360.0f * i / Fronds + random.Range(-10, 10), 0});
@@ -131,15 +140,16 @@ Shape Bush(int seed) {
 Shape FloweringBush(Color color, int seed) {
     constexpr float GoldenAngle = 137.5f;
     Shape bush = Bush(seed);
-    for (int i = 0; i < 6; ++i) {
-        const Vector3 outwards = Quaternion::Euler(-12 - 10.0f * i, GoldenAngle * i, 0) * Vector3::Forward;
-        bush += blossom(color, 0.13f).Aim(outwards).Move(Scale(outwards, {0.65f, 0.59f, 0.65f}) + Vector3{0, 0.35f, 0});
+const Shape leaves = bush;
+    for (int i = 0; i < 5; ++i) {
+        const Vector3 outwards = Quaternion::Euler(-28 - 10.0f * i, GoldenAngle * i, 0) * Vector3::Forward;
+        bush += blossom(color, 0.13f).Aim(outwards).Move(outermost(leaves, outwards));
     }
     return bush;
 }
 
 Shape Fern(int seed) {
-    constexpr int Leaves = 7;
+    constexpr int Leaves = 6;
     RandomGenerator random(seed);
     Shape fern;
     for (int i = 0; i < Leaves; ++i)
@@ -162,10 +172,10 @@ Shape GrassTuft(int seed) {
     Shape tuft;
     for (int i = 0; i < Blades; ++i) {
         Shape blade;
-        blade.AddVertex({{-0.04f, 0, 0.03f}, Vector3::Up, Palette::DarkGrass});
-        blade.AddVertex({{0.04f, 0, 0.03f}, Vector3::Up, Palette::DarkGrass});
+        blade.AddVertex({{-0.05f, 0, 0.02f}, Vector3::Up, Palette::Leaf});
+        blade.AddVertex({{0.05f, 0, 0.02f}, Vector3::Up, Palette::Leaf});
         blade.AddVertex(
-            {{0, random.Range(0.16f, 0.28f), random.Range(0.07f, 0.16f)}, Vector3::Up, Palette::LightGrass});
+            {{0, random.Range(0.16f, 0.28f), random.Range(0.07f, 0.16f)}, Vector3::Up, Palette::DarkGrass});
         blade.AddTriangle(0, 1, 2);
         blade.AddTriangle(0, 2, 1);
         tuft += blade.Rotate({0, 360.0f * i / Blades + random.Range(-30, 30), 0});
@@ -174,22 +184,19 @@ Shape GrassTuft(int seed) {
 }
 
 Shape Boulders(int seed) {
-    return (Rock({0.85f, 0.8f, 0.7f}, seed).Move({0, 0.3f, 0}) + Stone(0.4f, seed + 1).Move({0.8f, 0.1f, -0.3f}) +
-            Stone(0.24f, seed + 2).Move({-0.6f, 0.06f, -0.55f}))
+    return (Rock({0.85f, 0.85f, 0.7f}, seed).Move({0, 0.18f, 0}) + Rock({0.44f, 0.32f, 0.4f}, seed + 1, 0).Move({0.8f, 0.1f, -0.3f}) +
+            Rock({0.26f, 0.2f, 0.24f}, seed + 2, 0).Move({-0.6f, 0.06f, -0.55f}))
         .Gradient(Palette::Rock.Shaded(0.9f), Palette::LightRock)
         .Faceted();
 }
 
 Shape Stone(float radius, int seed) {
-    return Rock(Vector3{1.1f, 0.8f, 1} * radius, seed, 0);
+    return Rock(Vector3{1.1f, 0.8f, 1} * radius, seed, 1);
 }
 
 Shape Starfish() {
-    return Extrude(StarOutline(5, 0.17f, 0.07f), 0.05f, 0.025f)
-        .Rotate({90, 0, 0})
-        .Move({0, 0.01f, 0})
-        .Paint(Palette::Coral)
-        .Faceted();
+    const auto toArms = [](Vector3 p) { return p + p.Flat() * (0.42f * Cos(5 * Atan2(p.z, p.x))); };
+ return Cone(0.12f, 0.05f, 10).Deform(toArms).Gradient(Palette::Coral, Palette::Orange).Faceted();
 }
 
 Shape Seashell() {
@@ -230,7 +237,7 @@ Shape Stick(float length, float radius, int seed) {
 
 Shape Coconut(float radius) {
     const Shape eye =
-        Ellipsoid({0.13f, 0.05f, 0.13f}, 6).Move({0, 1.07f, 0}).Rotate({14, 0, 0}).Paint(Palette::Charcoal);
+        Ellipsoid({0.13f, 0.05f, 0.13f}, 6).Move({0, 1.02f, 0}).Rotate({14, 0, 0}).Paint(Palette::Charcoal);
     const Shape shell = Geosphere(1, 1).Scale({1, 1.1f, 1}).Gradient(Palette::Coconut, Palette::Bark).Faceted(0.06f);
     return (shell + eye.Ring(3)).Scale(radius);
 }

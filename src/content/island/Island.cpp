@@ -1,0 +1,93 @@
+#include "content/island/Island.h"
+
+#include "content/effects/Effects.h"
+#include "content/island/Scenery.h"
+#include "content/island/Skies.h"
+#include "content/island/Terrain.h"
+#include "engine/core/Runtime.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Constraints.h"
+
+namespace Keldor {
+namespace {
+
+/// Over the cameras' left shoulder, so that subjects are lit from the front and their shadows show.
+constexpr Vector3 LightAngles{50, 35, 0};
+
+/// Gives the daylight the colours of its sky, while that sky is shown.
+class SkyTint : public Component {
+public:
+    struct Definition {
+        Ref<Light> daylight;
+        Color sun = Light::Definition{}.color;
+        Color skyAmbient = Atmosphere{}.skyAmbient, groundAmbient = Atmosphere{}.groundAmbient;
+    };
+
+    explicit SkyTint(Definition definition) : _definition(definition) {}
+
+    void OnEnable() override {
+        _definition.daylight->SetColor(_definition.sun);
+        Service<Atmosphere>().skyAmbient = _definition.skyAmbient;
+        Service<Atmosphere>().groundAmbient = _definition.groundAmbient;
+    }
+
+private:
+    Definition _definition;
+};
+
+SceneObject& addSky(SceneObject& island, std::string name, MeshPtr mesh, const SkyTint::Definition& tint) {
+    SceneObject& sky = AddModel(island, std::move(name), std::move(mesh), {}, {.shading = Shading::Sky}).GetObject();
+    sky.AddComponent<SkyTint>(tint);
+    sky.SetActive(false);
+    return sky;
+}
+
+void addCollider(SceneObject& island) {
+    SceneObject& ground = island.AddChild("TerrainCollider");
+    ground.SetLayer(Layer::Terrain);
+    ground.SetTag("Terrain");
+    ground.AddComponent<Collider>({.shape = ColliderShape::Terrain{Terrain::CollisionMesh()}, .friction = 0.9f});
+}
+
+Light& addMoonlight(SceneObject& lights) {
+    return lights.AddChild("NightLight", {.rotation = LightAngles})
+        .AddComponent<Light>({.color = {0.5f, 0.58f, 0.75f},
+                              .skyAmbient = Color{0.27f, 0.35f, 0.62f},
+                              .groundAmbient = Color{0.24f, 0.27f, 0.46f}});
+}
+
+} // namespace
+
+Day::DayEnvironment& BuildIsland() {
+    SceneObject& island = SceneObject::Create("Island");
+    AddLand(island);
+    AddSea(island);
+    addCollider(island);
+
+    SceneObject& lights = island.AddChild("Lights");
+    Light& daylight = lights.AddChild("NoonLight", {.rotation = LightAngles}).AddComponent<Light>({});
+    const SkyTint::Definition overcast{daylight, {0.36f, 0.36f, 0.33f}, {0.66f, 0.72f, 0.84f}, {0.56f, 0.58f, 0.64f}};
+    const SkyTint::Definition sunset{daylight, {1.05f, 0.78f, 0.26f}, {0.6f, 0.57f, 0.76f}, {0.62f, 0.46f, 0.5f}};
+    ParticleSystem& rain = Effects::AddRain(island);
+    return island.AddComponent<Day::DayEnvironment>({
+        .rainParticle = rain,
+        .rainConstraint = rain.GetObject().AddComponent<PositionConstraint>({}),
+        .rainOffset = {0, 0, 8},
+        .sunnyBgColor = Palette::NoonHorizon,
+        .rainyBgColor = Palette::RainHorizon,
+        .nightBgColor = Palette::NightHorizon,
+        .eveningBgColor = Palette::EveningHorizon,
+        .noonLight = daylight,
+        .nightLight = addMoonlight(lights),
+        .lightRotation = lights.GetTransform(),
+        .noonSky = addSky(island, "NoonSky", Skies::Noon(), {daylight}),
+        .nightSky = addSky(island, "NightSky", Skies::Night(), {daylight}),
+        .rainySky = addSky(island, "RainySky", Skies::Rainy(), overcast),
+        .eveningSky = addSky(island, "EveningSky", Skies::Evening(), sunset),
+        .fogDensity = 0.005f,
+        .eveningFogDensity = 0.007f,
+    });
+}
+
+} // namespace Keldor
