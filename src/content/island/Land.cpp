@@ -26,8 +26,8 @@ struct Species {
     /// Small things cast no shadow, and turn their faces to the cameras.
     bool isSmall = false;
     bool sways = true;
-/// It lies flat, and so may be anywhere on a site.
-bool isMark = false;
+    /// It lies flat, and so may be anywhere on a site.
+    bool isMark = false;
 };
 
 template <class Make>
@@ -39,7 +39,11 @@ std::vector<Shape> variantsOf(int count, const Make& make) {
 }
 
 Shape palmVariant(int seed) {
-    return Props::Palm({.height = 3.2f + 0.45f * seed, .lean = 0.6f + 0.35f * (seed % 3), .coconuts = seed % 2 * 2, .seed = seed, .sides = 5});
+    return Props::Palm({.height = 3.2f + 0.45f * seed,
+                        .lean = 0.6f + 0.35f * (seed % 3),
+                        .coconuts = seed % 2 * 2,
+                        .seed = seed,
+                        .sides = 5});
 }
 
 Shape bushVariant(int seed) {
@@ -47,13 +51,17 @@ Shape bushVariant(int seed) {
 }
 
 Shape beachFind(int seed) {
-    return seed == 0 ? Props::Starfish() : seed == 1 ? Props::Seashell() : Shapes::Rock(Vector3{1.2f, 0.7f, 1} * (0.03f * seed), seed, 0).Paint(Palette::LightRock);
+    return seed == 0   ? Props::Starfish()
+           : seed == 1 ? Props::Seashell()
+                       : Shapes::Rock(Vector3{1.2f, 0.7f, 1} * (0.03f * seed), seed, 0).Paint(Palette::LightRock);
 }
 
 Shape coral(int seed) {
     const Color color = seed % 2 ? Palette::Coral : Palette::Lilac;
     const Shape branch = Shapes::Rod({0.05f, -0.05f, 0}, {0.22f, 0.3f, 0}, 0.04f, 0.08f, 4);
-    return (branch.Ring(4) + branch.Scale(1.2f).Rotate({0, 0, 25})).Gradient(color, Lerp(color, Palette::White, 0.4f)).Faceted();
+    return (branch.Ring(4) + branch.Scale(1.2f).Rotate({0, 0, 25}))
+        .Gradient(color, Lerp(color, Palette::White, 0.4f))
+        .Faceted();
 }
 
 /// A flat mark that lies just clear of level ground.
@@ -88,9 +96,11 @@ public:
         low.AddSurface(Terrain::Ground());
         for (const Site* site : Sites::All)
             if (site->footing != Footing::Water) {
-frame(*site); dress(*site);}
-plant(_palms, {9, 0, 40}, 1.5f);
-plant(_palms, {12, 0, 41}, 1.5f);
+                frame(*site);
+                dress(*site);
+            }
+        plant(_palms, {9, 0, 40}, 1.5f);
+        plant(_palms, {12, 0, 41}, 1.5f);
         scatter(_palms, 40);
         scatter(_trees, 14);
         scatter(_boulders, 10);
@@ -112,8 +122,10 @@ private:
     };
 
     bool suits(const Species& species, Vector2 point) const {
-        for (const Site* site : Sites::All) { if (species.isMark) break;
-const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(species.siteMargin, 0.1f);
+        for (const Site* site : Sites::All) {
+            if (species.isMark)
+                break;
+            const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(species.siteMargin, 0.1f);
             if (Terrain::DistanceTo(*site, point) < Max(margin, 1.2f - site->radius))
                 return false;
             if (site->footing != Footing::Water && Terrain::DistanceToSightLine(*site, point) < species.sightMargin)
@@ -138,7 +150,8 @@ const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(
             const float yaw = _random.Range(-1, 1) * (species.isSmall ? 50 : 180);
             const Shape& shape = species.variants[_random.Integer(0, static_cast<int>(species.variants.size()))];
             (species.isSmall ? low : tall)
-                .AddProp(shape, {OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)}, species.sways ? Props::SwayAt : nullptr);
+                .AddProp(shape, {OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)},
+                         species.sways ? Props::SwayAt : nullptr);
             _plots.push_back({point.XZ(), Min(species.radius, 0.7f)});
             return true;
         }
@@ -155,7 +168,8 @@ const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(
             plant(side < 0 ? _boulders : _bushes, site.At({wing, 0, edge + 1}), 2);
             plant(_ferns, site.At({wing * 0.5f, 0, edge + 0.6f}), 1.5f);
             for (float along = 0; along <= site.length; along += 3.5f) {
-                plant(_random.Value() < 0.5f ? _ferns : _bushes, site.At({side * (site.radius + 0.9f), 0, along + 1}), 1.2f);
+                plant(_random.Value() < 0.5f ? _ferns : _bushes, site.At({side * (site.radius + 0.9f), 0, along + 1}),
+                      1.2f);
                 plant(_flowers, site.At({side * 2, 0, along + site.radius}), 1.6f, 3);
             }
         }
@@ -187,31 +201,77 @@ const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(
         }
     }
 
-    const Species _palms{.variants = variantsOf(5, palmVariant), .radius = 2, .siteMargin = 1.6f, .sightMargin = 4,
-                         .grass = {-5.5f, Infinity}, .scale = {0.85f, 1.1f}};
-    const Species _trees{.variants = variantsOf(3, Props::LeafyTree), .radius = 1.8f, .siteMargin = 2.5f, .sightMargin = 4,
-                         .grass = {1.5f, Infinity}, .maxSlope = 42, .scale = {0.75f, 1.1f}};
+    const Species _palms{.variants = variantsOf(5, palmVariant),
+                         .radius = 2,
+                         .siteMargin = 1.6f,
+                         .sightMargin = 4,
+                         .grass = {-5.5f, Infinity},
+                         .scale = {0.85f, 1.1f}};
+    const Species _trees{.variants = variantsOf(3, Props::LeafyTree),
+                         .radius = 1.8f,
+                         .siteMargin = 2.5f,
+                         .sightMargin = 4,
+                         .grass = {1.5f, Infinity},
+                         .maxSlope = 42,
+                         .scale = {0.75f, 1.1f}};
     const Species _bushes{.variants = variantsOf(6, bushVariant), .radius = 0.6f, .siteMargin = 0.9f};
     const Species _ferns{.variants = variantsOf(3, Props::Fern), .scale = {0.7f, 1.1f}};
-    const Species _boulders{.variants = variantsOf(4, Props::Boulders), .radius = 0.9f, .siteMargin = 1.3f,
-                            .grass = {-Infinity, Infinity}, .height = {0, Infinity}, .scale = {0.6f, 1.2f}, .sways = false};
-    const Species _reef{.variants = _boulders.variants, .radius = 1.6f, .siteMargin = 2.2f, .grass = {-Infinity, Infinity},
-                        .height = {-0.7f, 0.1f}, .scale = {0.8f, 1.9f}, .sways = false};
-    const Species _finds{.variants = variantsOf(4, beachFind), .radius = 0.15f, .sightMargin = 0, .grass = {-Infinity, -0.4f},
-                         .height = {-0.5f, 0.6f}, .isSmall = true, .sways = false};
-    const Species _corals{.variants = variantsOf(2, coral), .siteMargin = 0, .grass = {-Infinity, 0}, .height = {-1.1f, -0.7f},
+    const Species _boulders{.variants = variantsOf(4, Props::Boulders),
+                            .radius = 0.9f,
+                            .siteMargin = 1.3f,
+                            .grass = {-Infinity, Infinity},
+                            .height = {0, Infinity},
+                            .scale = {0.6f, 1.2f},
+                            .sways = false};
+    const Species _reef{.variants = _boulders.variants,
+                        .radius = 1.6f,
+                        .siteMargin = 2.2f,
+                        .grass = {-Infinity, Infinity},
+                        .height = {-0.7f, 0.1f},
+                        .scale = {0.8f, 1.9f},
+                        .sways = false};
+    const Species _finds{.variants = variantsOf(4, beachFind),
+                         .radius = 0.15f,
+                         .sightMargin = 0,
+                         .grass = {-Infinity, -0.4f},
+                         .height = {-0.5f, 0.6f},
+                         .isSmall = true,
+                         .sways = false};
+    const Species _corals{.variants = variantsOf(2, coral),
+                          .siteMargin = 0,
+                          .grass = {-Infinity, 0},
+                          .height = {-1.1f, -0.7f},
                           .isSmall = true};
-    const Species _flowers{.variants = variantsOf(5, [](int seed) { return Props::Flower(Blossoms[seed]); }), .radius = 0.12f,
-                           .siteMargin = -1, .sightMargin = 0.8f, .grass = {0.2f, Infinity}, .isSmall = true};
-    const Species _tufts{.variants = variantsOf(4, Props::GrassTuft), .radius = 0.12f, .siteMargin = -3, .sightMargin = 0,
-                         .grass = {-0.2f, Infinity}, .isSmall = true};
+    const Species _flowers{.variants = variantsOf(5, [](int seed) { return Props::Flower(Blossoms[seed]); }),
+                           .radius = 0.12f,
+                           .siteMargin = -1,
+                           .sightMargin = 0.8f,
+                           .grass = {0.2f, Infinity},
+                           .isSmall = true};
+    const Species _tufts{.variants = variantsOf(4, Props::GrassTuft),
+                         .radius = 0.12f,
+                         .siteMargin = -3,
+                         .sightMargin = 0,
+                         .grass = {-0.2f, Infinity},
+                         .isSmall = true};
 
-    const Species _ripples{.variants = variantsOf(2, ripples), .radius = 0.25f, .grass = {-Infinity, -0.6f}, .height = {0.1f, 1},
- .maxSlope = 0.2f, .isSmall = true, .sways = false, .isMark = true};
-const Species _clover{.variants = variantsOf(2, clover), .radius = 0.25f, .grass = {0.4f, Infinity},
- .maxSlope = 0.2f, .isSmall = true, .sways = false, .isMark = true};
+    const Species _ripples{.variants = variantsOf(2, ripples),
+                           .radius = 0.25f,
+                           .grass = {-Infinity, -0.6f},
+                           .height = {0.1f, 1},
+                           .maxSlope = 0.2f,
+                           .isSmall = true,
+                           .sways = false,
+                           .isMark = true};
+    const Species _clover{.variants = variantsOf(2, clover),
+                          .radius = 0.25f,
+                          .grass = {0.4f, Infinity},
+                          .maxSlope = 0.2f,
+                          .isSmall = true,
+                          .sways = false,
+                          .isMark = true};
 
-RandomGenerator _random{7};
+    RandomGenerator _random{7};
     std::vector<Plot> _plots;
 };
 

@@ -20,8 +20,8 @@ struct Islet {
 };
 
 /// Spread so that one is in view from every site, whose cameras see only a narrow wedge.
-constexpr Islet Islets[] = {{{12, 0, 118}, 24, 21, 0},  {{-38, 0, 92}, 13, 8, 2}, {{58, 0, 96}, 15, 11, 2},
-                            {{-12, 0, 72}, 4.5f, 4, 1}, {{34, 0, 66}, 3.5f, 5, 0}, {{-105, 0, 30}, 16, 12, 2},
+constexpr Islet Islets[] = {{{12, 0, 118}, 24, 21, 0},  {{-38, 0, 92}, 13, 8, 2},   {{58, 0, 96}, 15, 11, 2},
+                            {{-12, 0, 72}, 4.5f, 4, 1}, {{34, 0, 66}, 3.5f, 5, 0},  {{-105, 0, 30}, 16, 12, 2},
                             {{108, 0, 0}, 14, 9, 2},    {{-20, 0, -105}, 18, 12, 2}};
 
 Color waterColor(float depth) {
@@ -52,7 +52,7 @@ Shape surface() {
     for (const float z : zs)
         for (const float x : xs) {
             const bool isRim = x <= xs[1] || x >= xs[xs.size() - 2] || z <= zs[1] || z >= zs[zs.size() - 2];
-depths.push_back(isRim ? OpenDepth : -GroundHeight({x, 0, z}));
+            depths.push_back(isRim ? OpenDepth : -GroundHeight({x, 0, z}));
             sea.AddVertex({{x, 0, z}, Vector3::Up, waterColor(depths.back())});
         }
     const auto addUnlessBuried = [&](std::uint32_t a, std::uint32_t b, std::uint32_t c) {
@@ -72,19 +72,27 @@ depths.push_back(isRim ? OpenDepth : -GroundHeight({x, 0, z}));
 Shape peak(int seed) {
     return Shapes::Lathe({{1, -0.1f}, {0.8f, 0.16f}, {0.56f, 0.32f}, {0.38f, 0.56f}, {0.25f, 0.86f}, {0.1f, 1}}, 11)
         .Roughen(0.1f, 0.35f, seed)
-        .PaintFaces([](Vector3 p, Vector3 n) { return p.y + 0.3f * Shapes::Noise(p * 5) - 0.4f * n.y > 0.4f ? Palette::Rock : Lerp(Palette::Grass, Palette::Leaf, p.y * 2.2f);
+        .PaintFaces([](Vector3 p, Vector3 n) {
+            return p.y + 0.3f * Shapes::Noise(p * 5) - 0.4f * n.y > 0.4f
+                       ? Palette::Rock
+                       : Lerp(Palette::Grass, Palette::Leaf, p.y * 2.2f);
         });
 }
 
 Shape isletShape(const Islet& islet, int seed) {
     const float radius = islet.radius;
     Shape land = Shapes::Lathe({{radius * 1.08f, -0.2f}, {radius * 0.92f, 0.5f}, {0, 0.6f}}, 12)
-.Deform([&](Vector3 p) { return p + p.Flat() * (0.12f * Shapes::Noise(p / radius * 2, seed)); }).Paint(Palette::Sand) +
+                     .Deform([&](Vector3 p) { return p + p.Flat() * (0.12f * Shapes::Noise(p / radius * 2, seed)); })
+                     .Paint(Palette::Sand) +
                  peak(seed).Scale({radius * 0.85f, islet.height, radius * 0.8f}) +
-                 peak(seed + 20).Scale({radius * 0.5f, islet.height * 0.5f, radius * 0.5f}).Move({radius * (seed % 2 - 0.5f), 0, -radius * 0.2f});
+                 peak(seed + 20)
+                     .Scale({radius * 0.5f, islet.height * 0.5f, radius * 0.5f})
+                     .Move({radius * (seed % 2 - 0.5f), 0, -radius * 0.2f});
     land = land.Without([](Vector3, Vector3 n) { return n.y < -0.5f; }).Faceted();
     for (int i = 0; i < islet.palms; ++i)
-        land += Props::Palm({.height = 3.5f, .coconuts = 0, .seed = i, .sides = 4}).Move({radius * 0.78f, 0.4f, 0}).Rotate({0, 40 + 47.0f * i, 0});
+        land += Props::Palm({.height = 3.5f, .coconuts = 0, .seed = i, .sides = 4})
+                    .Move({radius * 0.78f, 0.4f, 0})
+                    .Rotate({0, 40 + 47.0f * i, 0});
     return land.Move(islet.position);
 }
 

@@ -24,13 +24,16 @@ public:
         std::vector<Vector2> profile;
         for (const float elevation : {-90.0f, -30.0f, 0.0f, MiddleElevation, ZenithElevation, 60.0f, 90.0f})
             profile.push_back(Vector2{Cos(elevation), Sin(elevation)} * Radius);
-        _sky = Shapes::Lathe(profile, 24).InsideOut().Paint([&](Vector3 p, Vector3) { return colorAt(Asin(p.y / Radius)); });
+        _sky = Shapes::Lathe(profile, 24).InsideOut().Paint([&](Vector3 p, Vector3) {
+            return colorAt(Asin(p.y / Radius));
+        });
     }
 
     /// A disc in a glow that fades into the sky.
     void AddOrb(Vector2 center, float radius, Color color, float glow) {
         for (const float reach : {2.6f, 1.9f, 1.35f})
-            AddDisc(center, radius * reach, 28, [&](Vector2 p) { return Lerp(colorAt(p.y), color, glow / (reach * reach)); });
+            AddDisc(center, radius * reach, 28,
+                    [&](Vector2 p) { return Lerp(colorAt(p.y), color, glow / (reach * reach)); });
         AddDisc(center, radius, 28, [&](Vector2) { return color; });
     }
 
@@ -48,12 +51,14 @@ public:
         for (const Vector2 tier : {Vector2{2.2f, 0.6f}, Vector2{8, 0.85f}, Vector2{17, 1.1f}})
             for (int i = 0; i < style.count; ++i) {
                 const float yaw = 360 * (i + _random.Range(0, 0.6f)) / style.count + tier.x * 2;
-                addCloud({yaw, tier.x * _random.Range(0.7f, 1.3f)}, style.size * tier.y * _random.Range(0.7f, 1.2f), style);
+                addCloud({yaw, tier.x * _random.Range(0.7f, 1.3f)}, style.size * tier.y * _random.Range(0.7f, 1.2f),
+                         style);
             }
     }
 
     /// Nothing of it reaches below the elevation `floor`.
-    void AddDisc(Vector2 center, float radius, int sides, const std::function<Color(Vector2)>& paint, float floor = -90) {
+    void AddDisc(Vector2 center, float radius, int sides, const std::function<Color(Vector2)>& paint,
+                 float floor = -90) {
         const auto add = [&](Vector2 offset) {
             const Vector2 point{center.x + offset.x / Cos(center.y), Max(center.y + offset.y, floor)};
             const Vector3 direction = Quaternion::Euler(-point.y, point.x, 0) * Vector3::Forward;
@@ -72,8 +77,9 @@ private:
     static constexpr float MiddleElevation = 8, ZenithElevation = 26;
 
     Color colorAt(float elevation) const {
-        return elevation < MiddleElevation ? Lerp(_horizon, _middle, elevation / MiddleElevation)
-                                           : Lerp(_middle, _zenith, InverseLerp(MiddleElevation, ZenithElevation, elevation));
+        return elevation < MiddleElevation
+                   ? Lerp(_horizon, _middle, elevation / MiddleElevation)
+                   : Lerp(_middle, _zenith, InverseLerp(MiddleElevation, ZenithElevation, elevation));
     }
 
     void addCloud(Vector2 base, float size, const CloudStyle& style) {
@@ -96,7 +102,8 @@ private:
 
 MeshPtr Noon() {
     static const MeshPtr mesh = [] {
-        SkyPainter sky(Palette::NoonHorizon, Lerp(Palette::NoonHorizon, Palette::NoonZenith, 0.6f), Palette::NoonZenith);
+        SkyPainter sky(Palette::NoonHorizon, Lerp(Palette::NoonHorizon, Palette::NoonZenith, 0.6f),
+                       Palette::NoonZenith);
         sky.AddClouds({.top = Palette::Cloud, .base = Palette::NoonHorizon, .count = 9});
         return sky.ToMesh();
     }();
@@ -107,7 +114,9 @@ MeshPtr Evening() {
     static const MeshPtr mesh = [] {
         SkyPainter sky(Palette::EveningHorizon, EveningRose, Palette::EveningZenith);
         sky.AddOrb({-10, 4.5f}, 2.4f, Palette::Sun, 0.8f);
-        sky.AddClouds({.top = Lerp(EveningRose, Palette::Lilac, 0.5f), .base = Lerp(Palette::EveningHorizon, Palette::Sun, 0.4f), .count = 8});
+        sky.AddClouds({.top = Lerp(EveningRose, Palette::Lilac, 0.5f),
+                       .base = Lerp(Palette::EveningHorizon, Palette::Sun, 0.4f),
+                       .count = 8});
         return sky.ToMesh();
     }();
     return mesh;
@@ -116,12 +125,14 @@ MeshPtr Evening() {
 MeshPtr Night() {
     static const MeshPtr mesh = [] {
         constexpr Vector2 Moon{-8, 9};
-        SkyPainter sky(Palette::NightHorizon, Lerp(Palette::NightHorizon, Palette::NightZenith, 0.45f), Palette::NightZenith);
+        SkyPainter sky(Palette::NightHorizon, Lerp(Palette::NightHorizon, Palette::NightZenith, 0.45f),
+                       Palette::NightZenith);
         sky.AddStars(300);
         sky.AddOrb(Moon, 2, Palette::Moon, 0.35f);
         for (const Vector3 crater : {Vector3{-0.7f, 0.6f, 0.45f}, {0.7f, -0.5f, 0.55f}, {-0.5f, -1, 0.25f}})
             sky.AddDisc(Moon + crater.XY(), crater.z, 10, [](Vector2) { return Palette::Moon.Shaded(0.88f); });
-        sky.AddClouds({.top = Lerp(Palette::NightHorizon, Palette::Moon, 0.16f), .base = Palette::NightHorizon, .count = 5});
+        sky.AddClouds(
+            {.top = Lerp(Palette::NightHorizon, Palette::Moon, 0.16f), .base = Palette::NightHorizon, .count = 5});
         return sky.ToMesh();
     }();
     return mesh;
@@ -129,8 +140,12 @@ MeshPtr Night() {
 
 MeshPtr Rainy() {
     static const MeshPtr mesh = [] {
-        SkyPainter sky(Palette::RainHorizon, Lerp(Palette::RainHorizon, Palette::RainZenith, 0.5f), Palette::RainZenith);
-        sky.AddClouds({.top = Lerp(Palette::RainZenith, Palette::RainHorizon, 0.55f), .base = Palette::RainZenith.Shaded(0.88f), .count = 13, .size = 11});
+        SkyPainter sky(Palette::RainHorizon, Lerp(Palette::RainHorizon, Palette::RainZenith, 0.5f),
+                       Palette::RainZenith);
+        sky.AddClouds({.top = Lerp(Palette::RainZenith, Palette::RainHorizon, 0.55f),
+                       .base = Palette::RainZenith.Shaded(0.88f),
+                       .count = 13,
+                       .size = 11});
         return sky.ToMesh();
     }();
     return mesh;

@@ -18,9 +18,9 @@ struct Mound {
     float radius, height;
 };
 
-constexpr Mound Hills[] = {{{-38, 32}, 11, 8.5f},  {{-45, 24}, 9, 5},        {{-49, 3}, 11, 7},    {{-25, -3}, 6, 1.5f},
-                           {{12, -17}, 7, 2.8f}, {{49, -12}, 10, 6.5f},    {{-1, -34}, 8, 3.5f}, {{-29, -28}, 8, 3.5f},
-                           {{30, -8}, 4, 1.2f},  {{37.5f, 7}, 4.5f, 1.6f}, {{-4, -10}, 4, 0.7f}};
+constexpr Mound Hills[] = {{{-38, 32}, 11, 8.5f}, {{-45, 24}, 9, 5},        {{-49, 3}, 11, 7},    {{-25, -3}, 6, 1.5f},
+                           {{12, -17}, 7, 2.8f},  {{49, -12}, 10, 6.5f},    {{-1, -34}, 8, 3.5f}, {{-29, -28}, 8, 3.5f},
+                           {{30, -8}, 4, 1.2f},   {{37.5f, 7}, 4.5f, 1.6f}, {{-4, -10}, 4, 0.7f}};
 /// Sandy cays off the coast; the one north of the lagoon shelters it.
 constexpr Mound Cays[] = {{{10, 40}, 4.5f, 0}, {{-10, 41}, 3, 0}};
 
@@ -101,14 +101,17 @@ struct Node {
 };
 
 Node between(const Node& a, const Node& b, float t) {
-    return {Lerp(a.position, b.position, t), Lerp(a.grass, b.grass, t), Lerp(a.meadow, b.meadow, t), Lerp(a.cliff, b.cliff, t)};
+    return {Lerp(a.position, b.position, t), Lerp(a.grass, b.grass, t), Lerp(a.meadow, b.meadow, t),
+            Lerp(a.cliff, b.cliff, t)};
 }
 
 /// Bare rock shows where the land is steep.
 void markCliffs(std::vector<Node>& grid) {
     constexpr float CliffGradient = 1;
     for (std::size_t i = Columns; i + Columns < grid.size(); ++i) {
-        const auto rise = [&](int step) { return (grid[i + step].position.y - grid[i - step].position.y) / (2 * Spacing); };
+        const auto rise = [&](int step) {
+            return (grid[i + step].position.y - grid[i - step].position.y) / (2 * Spacing);
+        };
         if (grid[i].position.y > Sites::PlainHeight)
             grid[i].cliff = Vector2{rise(1), rise(Columns)}.Length() - CliffGradient + 0.35f * grid[i].meadow;
     }
@@ -129,7 +132,9 @@ const std::vector<Node>& nodes() {
                                   noiseAt(point, 4.3f, 4) + 0.4f * noiseAt(point, 2.1f, 5) - 0.1f});
             }
         markCliffs(result);
- return result; }(); return grid;
+        return result;
+    }();
+    return grid;
 }
 
 using Face = std::array<std::uint32_t, 3>;
@@ -174,7 +179,7 @@ Node nodeAt(Vector2 point) {
 using Polygon = std::vector<Node>;
 
 /// The part of a polygon where a covering, times `sign`, is beyond the level.
-Polygon clipped(const Polygon& polygon, float Node::*covering, float sign, float level = 0) {
+Polygon clipped(const Polygon& polygon, float Node::* covering, float sign, float level = 0) {
     Polygon part;
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         const Node &a = polygon[i], &b = polygon[(i + 1) % polygon.size()];

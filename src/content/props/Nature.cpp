@@ -106,7 +106,8 @@ Shape PalmCrown(const PalmStyle& style) {
                               .droop = random.Range(75, 100),
                               .fold = -22,
                               .widest = 0.45f,
-                              .notch = 0.35f, .steps = style.sides - 1};
+                              .notch = 0.35f,
+                              .steps = style.sides - 1};
         leaves += paintedLeaf(frond, isYoung ? Palette::Leaf : Palette::DarkLeaf,
                               Lerp(Palette::Leaf, Palette::LightLeaf, isYoung ? 1 : 0.6f))
                       .Rotate({isYoung ? -68 : random.Range(-42, -18), 360.0f * i / Fronds + random.Range(-10, 10), 0});
@@ -140,7 +141,7 @@ Shape Bush(int seed) {
 Shape FloweringBush(Color color, int seed) {
     constexpr float GoldenAngle = 137.5f;
     Shape bush = Bush(seed);
-const Shape leaves = bush;
+    const Shape leaves = bush;
     for (int i = 0; i < 5; ++i) {
         const Vector3 outwards = Quaternion::Euler(-28 - 10.0f * i, GoldenAngle * i, 0) * Vector3::Forward;
         bush += blossom(color, 0.13f).Aim(outwards).Move(outermost(leaves, outwards));
@@ -174,8 +175,7 @@ Shape GrassTuft(int seed) {
         Shape blade;
         blade.AddVertex({{-0.05f, 0, 0.02f}, Vector3::Up, Palette::Leaf});
         blade.AddVertex({{0.05f, 0, 0.02f}, Vector3::Up, Palette::Leaf});
-        blade.AddVertex(
-            {{0, random.Range(0.16f, 0.28f), random.Range(0.07f, 0.16f)}, Vector3::Up, Palette::DarkGrass});
+        blade.AddVertex({{0, random.Range(0.16f, 0.28f), random.Range(0.07f, 0.16f)}, Vector3::Up, Palette::DarkGrass});
         blade.AddTriangle(0, 1, 2);
         blade.AddTriangle(0, 2, 1);
         tuft += blade.Rotate({0, 360.0f * i / Blades + random.Range(-30, 30), 0});
@@ -184,7 +184,8 @@ Shape GrassTuft(int seed) {
 }
 
 Shape Boulders(int seed) {
-    return (Rock({0.85f, 0.85f, 0.7f}, seed).Move({0, 0.18f, 0}) + Rock({0.44f, 0.32f, 0.4f}, seed + 1, 0).Move({0.8f, 0.1f, -0.3f}) +
+    return (Rock({0.85f, 0.85f, 0.7f}, seed).Move({0, 0.18f, 0}) +
+            Rock({0.44f, 0.32f, 0.4f}, seed + 1, 0).Move({0.8f, 0.1f, -0.3f}) +
             Rock({0.26f, 0.2f, 0.24f}, seed + 2, 0).Move({-0.6f, 0.06f, -0.55f}))
         .Gradient(Palette::Rock.Shaded(0.9f), Palette::LightRock)
         .Faceted();
@@ -196,7 +197,7 @@ Shape Stone(float radius, int seed) {
 
 Shape Starfish() {
     const auto toArms = [](Vector3 p) { return p + p.Flat() * (0.42f * Cos(5 * Atan2(p.z, p.x))); };
- return Cone(0.12f, 0.05f, 10).Deform(toArms).Gradient(Palette::Coral, Palette::Orange).Faceted();
+    return Cone(0.12f, 0.05f, 10).Deform(toArms).Gradient(Palette::Coral, Palette::Orange).Faceted();
 }
 
 Shape Seashell() {

@@ -12,10 +12,10 @@ struct PalmStyle {
     float lean = 0.8f;
     int coconuts = 3;
     int seed = 0;
-/// Of the trunk; the fronds are finer with it.
-int sides = 7;
+    /// Of the trunk; the fronds are finer with it.
+    int sides = 7;
 
-Vector3 Top() const { return {lean, height, 0}; }
+    Vector3 Top() const { return {lean, height, 0}; }
 };
 
 Shape Palm(const PalmStyle& style = {});

@@ -56,7 +56,8 @@ void drawMap(Studio& studio) {
         const Shape ring = Shapes::Torus(site->radius, 0.16f, 24);
         const Shape outline = ring + ring.Move({0, 0, site->length}) +
                               Shapes::Capsule({0, 0, -site->approach}, {0, 0, site->length}, 0.12f);
-        AddModel(SceneObject::Create(site->name, site->Pose()), outline.Paint(Palette::Danger).ToMesh(), {.shading = Shading::Unlit});
+        AddModel(SceneObject::Create(site->name, site->Pose()), outline.Paint(Palette::Danger).ToMesh(),
+                 {.shading = Shading::Unlit});
     }
     studio.View({0, 230, 0}, {0, 0, 3});
     studio.Snap("The sites, and the lines of their cameras");
@@ -77,24 +78,37 @@ void drawShapes(Studio& studio) {
                      {"Rock", Rock({1, 0.8f, 0.9f})},
                      {"Cylinder", Cylinder(0.5f, 1, 0.08f).Paint(Palette::Blue)},
                      {"Dome and Cone", (Dome(0.5f, 0.5f) + Cone(0.4f, 1).Move({1, 0, 0})).Paint(Palette::Purple)},
-                     {"Capsule, bent", Tube({{{}}, {{0, 0.5f, 0}}, {{0, 1, 0}}}).Bend(80).Rotate({0, 90, 0}).Paint(Palette::Banana)},
+                     {"Capsule, bent",
+                      Tube({{{}}, {{0, 0.5f, 0}}, {{0, 1, 0}}}).Bend(80).Rotate({0, 90, 0}).Paint(Palette::Banana)},
                      {"Leaf, in a ring", Leaf().Rotate({-35, 0, 0}).Ring(5).Paint(Palette::Leaf)}});
 }
 
 void drawNature(Studio& studio) {
     using namespace Props;
     studio.Sheet({.columns = 5, .width = 340, .height = 340});
-    exhibit(studio, {{"Palm", Palm()}, {"LeafyTree", LeafyTree()}, {"Bush", Bush()}, {"FloweringBush", FloweringBush(Palette::Pink, 1)},
-                     {"Fern", Fern()}, {"Flower", Flower(Palette::Coral)}, {"GrassTuft", GrassTuft()}, {"Boulders", Boulders()},
-                     {"Stone", Stone(0.1f)}, {"Starfish", Starfish()}, {"Seashell", Seashell()}, {"Log", Log()}, {"Stump", Stump()},
-                     {"Stick", Stick()}, {"Coconut", Coconut()}});
+    exhibit(studio, {{"Palm", Palm()},
+                     {"LeafyTree", LeafyTree()},
+                     {"Bush", Bush()},
+                     {"FloweringBush", FloweringBush(Palette::Pink, 1)},
+                     {"Fern", Fern()},
+                     {"Flower", Flower(Palette::Coral)},
+                     {"GrassTuft", GrassTuft()},
+                     {"Boulders", Boulders()},
+                     {"Stone", Stone(0.1f)},
+                     {"Starfish", Starfish()},
+                     {"Seashell", Seashell()},
+                     {"Log", Log()},
+                     {"Stump", Stump()},
+                     {"Stick", Stick()},
+                     {"Coconut", Coconut()}});
 }
 
 const GalleryPage ShapesPage("shapes", drawShapes);
 const GalleryPage NaturePage("nature", drawNature);
 const GalleryPage MapPage("island-map", drawMap);
 const GalleryPage NoonPage("island-noon", [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Noon); });
-const GalleryPage EveningPage("island-evening", [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Evening); });
+const GalleryPage EveningPage("island-evening",
+                              [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Evening); });
 const GalleryPage NightPage("island-night", [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Night); });
 const GalleryPage RainPage("island-rain", [](Studio& studio) { drawSites(studio, Weather::Rainy, Period::Noon); });
 
