@@ -11,6 +11,7 @@ using S = Stencil;
 using namespace Palette;
 
 constexpr int Side = 160;
+constexpr int EmojiLineWidth = 4;
 constexpr Vector2 Middle{Side / 2, Side / 2};
 constexpr Color Shine = White.WithAlpha(0.6f);
 
@@ -35,11 +36,10 @@ S gear() {
     return wheel - S::Circle(Middle, 23);
 }
 
-S spinnerDots() {
-    S dots = S::Circle({80, 130}, 14);
-    for (int i = 1; i < 7; ++i)
-        dots = dots | S::Circle({80, 130}, 14 - i * 1.4f).Turned(Middle, i * 46);
-    return dots;
+Painter spinner() {
+    return sheet()
+        .Ink(S::Circle(Middle, 52).Edge(26), DarkBark, DarkBark, 8)
+        .Fill(S::Arc(Middle, 52, 0, 200, 26), Cream, White);
 }
 
 Painter video() {
@@ -176,7 +176,7 @@ Painter paintIcon(Icon icon) {
     case Icon::Play: return sign(S::Polygon({{50, 38}, {124, 82}, {50, 126}}).Grown(14));
     case Icon::Retry:
         return sign(S::Arc({78, 78}, 44, 60, 335, 26) | S::Polygon({{92, 96}, {136, 92}, {122, 136}}).Grown(6));
-    case Icon::Spinner: return sheet().Ink(spinnerDots(), White, White, 6);
+    case Icon::Spinner: return spinner();
     case Icon::Info: return sign(S::Circle({80, 128}, 17) | S::Stroke({{80, 36}, {80, 80}}, 30));
     case Icon::Vibration: return vibration();
     case Icon::Wood: return wood();
@@ -198,11 +198,12 @@ Painter paintIcon(Icon icon) {
 /// The font has this flag only as a joined sequence, which our text cannot set.
 SpritePtr paintPirateFlag() {
     const S cloth =
-        S::Polygon({{26, 142}, {66, 148}, {106, 138}, {148, 142}, {148, 48}, {106, 44}, {66, 54}, {26, 48}});
+        S::Polygon({{26, 140}, {66, 146}, {106, 136}, {148, 140}, {148, 46}, {106, 42}, {66, 52}, {26, 46}});
     return sheet()
         .Fill(cloth.Grown(3), Black, Charcoal)
-        .Fill(S::Stroke({{20, 8}, {20, 150}}, 12), Bark, Plank)
-        .Stamp(*EmojiSprite(U'☠'), Rect::Around({88, 96}, {88, 83}))
+        .Fill(S::Stroke({{20, 14}, {20, 146}}, 12), Bark, Plank)
+        .Stamp(*Fonts::EmojiSprite(U'☠'), Rect::Around({88, 94}, {88, 83}))
+        .InkAround(EmojiLineWidth)
         .ToSprite();
 }
 
@@ -237,20 +238,27 @@ constexpr NamedEmoji Thoughts[] = {
 };
 
 struct PaintedIcons {
-    std::map<Icon, SpritePtr> sprites;
+    std::map<Icon, SpritePtr> icons;
+    std::map<char32_t, SpritePtr> emoji;
 };
 
 } // namespace
 
 SpritePtr IconSprite(Icon icon) {
-    SpritePtr& sprite = Service<PaintedIcons>().sprites[icon];
+    SpritePtr& sprite = Service<PaintedIcons>().icons[icon];
     if (!sprite && icon != Icon::None)
         sprite = paintIcon(icon).ToSprite();
     return sprite;
 }
 
 SpritePtr EmojiSprite(char32_t emoji) {
-    return Fonts::EmojiSprite(emoji);
+    SpritePtr& sprite = Service<PaintedIcons>().emoji[emoji];
+    if (!sprite) {
+        const SpritePtr plain = Fonts::EmojiSprite(emoji);
+        const Vector2 margin{EmojiLineWidth + 1, EmojiLineWidth + 1}, size = plain->size + margin * 2;
+        sprite = Painter(size.x, size.y).Stamp(*plain, {margin, size - margin}).InkAround(EmojiLineWidth).ToSprite();
+    }
+    return sprite;
 }
 
 void RegisterEmoji() {

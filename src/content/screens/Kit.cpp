@@ -30,6 +30,22 @@ private:
     float _phase = 0;
 };
 
+/// Keeps its widget just before the text of a centred label beside it, however that text changes.
+class TextCompanion : public Component {
+public:
+    TextCompanion(Label& label, float distance) : _label(label), _distance(distance) {}
+
+    void OnEnable() override { OnLateUpdate(); }
+    void OnLateUpdate() override {
+        const Vector3 lead = Vector3::Left * (_label->TextSize().x / 2 + _distance);
+        GetTransform().SetLocalPosition(_label->GetTransform().LocalPosition() + lead);
+    }
+
+private:
+    Ref<Label> _label;
+    float _distance;
+};
+
 /// The parent less a margin of its own on each side.
 Layout inset(float left, float bottom, float right, float top) {
     Layout layout = Layout::Fill({(left + right) / 2, (bottom + top) / 2});
@@ -42,14 +58,11 @@ Image& addPill(WidgetParent parent, std::string name, const Layout& layout, Colo
     return AddTile(parent, std::move(name), layout, color, Screen::Width);
 }
 
-/// Centres an icon and the text after it as one group, leaving the text all the room to its right to grow into.
 void addIconAndText(ButtonParts& parts, const ButtonLook& look, float fontSize) {
-    const Vector2 room = parts.face.Size();
-    const float side = room.y * 0.86f, gap = side * 0.14f;
-    parts.label = AddOutlinedText(parts.face, "Text", inset(side + gap, 0, 0, 0), look.text, fontSize, Anchor::Left);
-    const float margin = Max((room.x - side - gap - parts.label->TextSize().x) / 2, 0);
-    parts.label->SetOffsetMin({margin + side + gap, 0});
-    parts.icon = AddIcon(parts.face, Layout::At(Anchor::Left, {margin + side / 2, 0}, {side, side}), look.icon);
+    const float side = parts.face.Size().y * 0.86f, gap = side * 0.14f;
+    parts.label = AddOutlinedText(parts.face, "Text", inset(side + gap, 0, 0, 0), look.text, fontSize);
+    parts.icon = AddIcon(parts.face, {.size = {side, side}}, look.icon);
+    parts.icon->GetObject().AddComponent<TextCompanion>(*parts.label, side / 2 + gap);
 }
 
 } // namespace
@@ -113,10 +126,11 @@ ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layou
     ButtonParts parts{background.GetObject().AddComponent<Button>(), background, face};
 
     const float fontSize = Min(face.Size().y * 0.58f, 84);
+    const float iconSide = Min(background.Size().x, background.Size().y) * 0.68f;
     if (look.icon != Icon::None && !look.text.empty())
         addIconAndText(parts, look, fontSize);
     else if (look.icon != Icon::None)
-        parts.icon = AddIcon(face, Layout::Fill({-2, 6}), look.icon);
+        parts.icon = AddIcon(face, {.size = {iconSide, iconSide}}, look.icon);
     else if (!look.text.empty())
         parts.label = AddOutlinedText(face, "Text", Layout::Fill(), look.text, fontSize);
     if (!look.caption.empty())
@@ -142,11 +156,11 @@ GaugeParts AddGauge(WidgetParent parent, std::string name, const Layout& layout,
     Image& trough = addPill(rim, "Trough", Layout::Fill({line, line}), Palette::DarkBark);
     Layout barLayout = Layout::Fill();
     barLayout.pivot = isUpright ? Anchor::Bottom : Anchor::Left;
-    const SpritePtr sprite = BarSprite(color);
+    const SpritePtr sprite = isUpright ? UprightBarSprite(color) : BarSprite(color);
     return {frame, AddWidget<Image>(trough, "Bar", barLayout,
                                     {.sprite = sprite,
                                      .fill = isUpright ? Image::Fill::Vertical : Image::Fill::Horizontal,
-                                     .borderScale = (thickness - 4 * line) / sprite->size.y})};
+                                     .borderScale = (thickness - 4 * line) / Min(sprite->size.x, sprite->size.y)})};
 }
 
 GaugeParts AddRingGauge(WidgetParent parent, std::string name, const Layout& layout, Color color) {
@@ -182,7 +196,7 @@ Image& AddRays(WidgetParent parent, const Layout& layout, Color color) {
 
 Image& AddBubble(WidgetParent parent, std::string name, const Layout& layout, SpritePtr sprite) {
     Image& bubble = AddPicture(parent, std::move(name), layout, BubbleSprite());
-    return AddPicture(bubble, "Picture", {.anchorMin = {0.2f, 0.3f}, .anchorMax = {0.8f, 0.87f}}, std::move(sprite));
+    return AddPicture(bubble, "Picture", {.anchorMin = {0.15f, 0.28f}, .anchorMax = {0.85f, 0.89f}}, std::move(sprite));
 }
 
 void Pulse(Widget& widget, float amount) {

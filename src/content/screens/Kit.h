@@ -61,7 +61,7 @@ struct ButtonParts {
     Ref<Image> icon;
 };
 
-/// Fat, with a darker lip; a square one is round.
+/// Fat, with a darker lip.
 ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layout, const ButtonLook& look);
 
 struct CounterParts {

@@ -161,12 +161,18 @@ Painter& Painter::Fill(const Stencil& stencil, Color color, float softness) {
 }
 
 Painter& Painter::Fill(const Stencil& stencil, Color bottom, Color top, float softness) {
-    // A trace too faint to see gives the clear pixels around a shape its colour, so that filtering leaves no dark rim.
-    constexpr float Trace = 1e-4f, TraceReach = 4, EdgeWidth = 0.8f;
-    paint(widened(stencil.bounds, softness + TraceReach), [&](Vector2 p) {
+    constexpr float EdgeWidth = 0.8f, DistanceTrusted = 0.75f;
+    // Far from the edge, one distance answers for the next pixels of the row too.
+    Vector2 knownUpTo{0, -1};
+    float cover = 0;
+    paint(widened(stencil.bounds, softness), [&](Vector2 p) {
         const Color color = Lerp(bottom, top, InverseLerp(stencil.bounds.min.y, stencil.bounds.max.y, p.y));
-        const float cover = SmoothStep(softness * EdgeWidth, -softness * EdgeWidth, stencil.distance(p));
-        return color.WithAlpha(Max(color.a * cover, Trace));
+        if (p.y != knownUpTo.y || p.x > knownUpTo.x) {
+            const float distance = stencil.distance(p);
+            cover = SmoothStep(softness * EdgeWidth, -softness * EdgeWidth, distance);
+            knownUpTo = {p.x + Abs(distance) * DistanceTrusted - softness, p.y};
+        }
+        return color.WithAlpha(color.a * cover);
     });
     return *this;
 }
@@ -190,6 +196,22 @@ Painter& Painter::Stamp(const Sprite& sprite, const Rect& rect) {
         return straight(
             Lerp(Lerp(texel(x, y), texel(x + 1, y), u - x), Lerp(texel(x, y + 1), texel(x + 1, y + 1), u - x), v - y));
     });
+    return *this;
+}
+
+Painter& Painter::InkAround(int lineWidth) {
+    std::vector<float> cover(_pixels.size());
+    for (int dy = -lineWidth; dy <= lineWidth; ++dy) {
+        for (int dx = -lineWidth; dx <= lineWidth; ++dx) {
+            const float reach = Clamp01(lineWidth + 0.5f - Vector2(dx, dy).Length());
+            for (int y = Max(-dy, 0); reach > 0 && y < _height - Max(dy, 0); ++y)
+                for (int x = Max(-dx, 0), at = y * _width + x; x < _width - Max(dx, 0); ++x, ++at)
+                    cover[at] = Max(cover[at], _pixels[at + dy * _width + dx].a * reach);
+        }
+    }
+    for (std::size_t i = 0; i < _pixels.size(); ++i)
+        _pixels[i] =
+            Lerp(premultiplied(Palette::Ink.WithAlpha(cover[i])), straight(_pixels[i]).WithAlpha(1), _pixels[i].a);
     return *this;
 }
 

@@ -50,6 +50,8 @@ public:
     Painter& Ink(const Stencil& stencil, Color bottom, Color top, float lineWidth = 7);
     /// Another sprite, stretched over the rectangle.
     Painter& Stamp(const Sprite& sprite, const Rect& rect);
+    /// A line of ink around all that has been painted so far.
+    Painter& InkAround(int lineWidth);
 
     /// With borders, the sprite is sliced.
     SpritePtr ToSprite(Vector2 borderLeftBottom = {}, Vector2 borderRightTop = {}) const;

@@ -55,6 +55,15 @@ SpritePtr paintBar(Color color) {
         .ToSprite({32, 31}, {32, 31});
 }
 
+SpritePtr paintUprightBar(Color color) {
+    const S pill = S::Box({{1, 1}, {63, 71}}, 31);
+    return Painter(64, 72)
+        .Fill(pill, deeper(color, 0.25f))
+        .Fill(pill & pill.Moved({-10, 0}), color)
+        .Fill(S::Box({{12, 18}, {24, 54}}, 6), White.WithAlpha(0.45f))
+        .ToSprite({31, 32}, {31, 32});
+}
+
 SpritePtr paintRibbon(Color color) {
     Painter painter(320, 180);
     for (const float side : {-1.0f, 1.0f}) {
@@ -120,8 +129,7 @@ SpritePtr paintHand() {
         .Fill(glove & glove.Moved({-11, 12}), Lerp(White, shade, 0.25f), White, 2);
     for (const Vector2 top : {Vector2{147, 256}, Vector2{200, 246}, Vector2{249, 226}})
         painter.Fill(S::Stroke({top, top - Vector2{0, 42}}, 8), crease, Ink);
-    for (const float x : {-30.0f, 0.0f, 30.0f})
-        painter.Fill(S::Stroke({{194 + x, 160}, {193 + x * 0.8f, 124}}, 7), shade);
+    painter.Fill(S::Stroke({{88, 204}, {92, 172}}, 8), crease, Ink);
     return painter.Ink(cuff, deeper(Reward, 0.2f), lighter(Reward, 0.25f), 9)
         .Fill(S::Stroke({{140, 76}, {196, 76}}, 9), White.WithAlpha(0.55f))
         .ToSprite();
@@ -167,6 +175,10 @@ SpritePtr ButtonSprite(Color color) {
 
 SpritePtr BarSprite(Color color) {
     return Service<Coloured<paintBar>>().In(color);
+}
+
+SpritePtr UprightBarSprite(Color color) {
+    return Service<Coloured<paintUprightBar>>().In(color);
 }
 
 SpritePtr RibbonSprite(Color color) {

@@ -38,7 +38,7 @@ enum class Icon {
 
 /// Null for None.
 SpritePtr IconSprite(Icon icon);
-/// Any emoji of the font: `EmojiSprite(U'🐟')`.
+/// Any emoji of the font, with a line of ink like the icons: `EmojiSprite(U'🐟')`.
 SpritePtr EmojiSprite(char32_t emoji);
 /// Adds the castaway's thoughts as the resources "Emoji/EmojiFish" and so on.
 void RegisterEmoji();
@@ -61,6 +61,7 @@ SpritePtr PanelSprite();
 SpritePtr ButtonSprite(Color color);
 /// A glossy pill, for the bar of a gauge.
 SpritePtr BarSprite(Color color);
+SpritePtr UprightBarSprite(Color color);
 SpritePtr RibbonSprite(Color color);
 
 /// A speech bubble, with its tail at the middle of the bottom edge.

@@ -42,7 +42,7 @@ class GestureHand : public Component {
 public:
     struct Definition {
         TutorialLook look;
-        Ref<Image> hand, touch, ripple, holdRing;
+        Ref<Image> hand, touch, ripple, holdTrough, holdRing;
         Ref<Line> streak;
         std::vector<Ref<Image>> dots, arrows;
     };
@@ -97,7 +97,7 @@ private:
         hand.SetLocalEulerAngles({0, 0, Lerp(PressedTilt, HoverTilt, height)});
         hand.SetLocalScale(Vector3::All(Lerp(PressedScale, HoverScale, height)));
         // One that ends elsewhere fades out, to begin again unseen.
-        const bool jumpsBack = fingerAt(_timing.Total()) != _from;
+        const bool jumpsBack = travels(_parts.look.gesture) && _timing.passes % 2 == 1;
         _parts.hand->SetAlpha(jumpsBack ? Min(InverseLerp(0, FadeSeconds, _time), InverseLerp(1, 0.5f, lifted)) : 1);
     }
 
@@ -113,15 +113,15 @@ private:
         _parts.ripple->SetAlpha(spread > 0 ? 1 - spread * spread : 0);
 
         if (_parts.holdRing) {
-            placeOnScreen(*_parts.holdRing, _from);
+            placeOnScreen(*_parts.holdTrough, _from);
             _parts.holdRing->SetFillAmount(travelled(_time));
-            _parts.holdRing->SetAlpha(1 - height);
+            _parts.holdTrough->SetAlpha(1 - height);
         }
     }
 
     void poseWay(float lifted) {
         constexpr int StreakPoints = 12;
-        constexpr float StreakSeconds = 0.3f, DotSpacing = 62;
+        constexpr float StreakSeconds = 0.3f, DotSpacing = 62, ArrowLead = 24;
         _parts.streak->Points().clear();
         for (int i = 0; i < StreakPoints; ++i)
             _parts.streak->Points().push_back(fingerAt(_time - StreakSeconds * i / StreakPoints) - Screen::Center);
@@ -134,7 +134,7 @@ private:
         }
         for (std::size_t i = 0; i < _parts.arrows.size(); ++i) {
             const Vector2 way = i == 0 ? _to - _from : _from - _to;
-            placeOnScreen(*_parts.arrows[i], i == 0 ? _to : _from);
+            placeOnScreen(*_parts.arrows[i], (i == 0 ? _to : _from) + way.Normalized() * ArrowLead);
             _parts.arrows[i]->GetTransform().SetLocalEulerAngles({0, 0, Atan2(way.y, way.x)});
         }
     }
@@ -155,7 +155,7 @@ void addWay(Widget& figure, GestureHand::Definition& parts) {
     parts.streak =
         AddWidget<Line>(figure, "Streak", {}, {.color = Palette::White.WithAlpha(0.75f), .width = 64, .taper = 0.1f});
     for (int i = 0; i < (parts.look.gesture == Gesture::Rub ? 2 : 1); ++i)
-        parts.arrows.emplace_back(AddIcon(figure, {.size = {120, 120}}, Icon::ArrowRight));
+        parts.arrows.emplace_back(AddIcon(figure, {.size = {140, 140}}, Icon::ArrowRight));
 }
 
 } // namespace
@@ -167,9 +167,13 @@ SceneObject& AddGestureHand(WidgetParent canvas, const TutorialLook& look) {
         addWay(figure, parts);
     parts.ripple = AddPicture(figure, "Ripple", {.size = {270, 270}}, RingSprite());
     parts.touch = AddPicture(figure, "Touch", {.size = {116, 116}}, DiscSprite(), Palette::Yellow.WithAlpha(0.85f));
-    if (look.gesture == Gesture::Hold)
-        parts.holdRing = AddWidget<Image>(figure, "HoldRing", {.size = {200, 200}},
-                                          {.sprite = RingSprite(), .fill = Image::Fill::Radial});
+    if (look.gesture == Gesture::Hold) {
+        Image& trough =
+            AddPicture(figure, "HoldTrough", {.size = {230, 230}}, RingSprite(), Palette::Ink.WithAlpha(0.5f));
+        parts.holdTrough = trough;
+        parts.holdRing =
+            AddWidget<Image>(trough, "HoldRing", Layout::Fill(), {.sprite = RingSprite(), .fill = Image::Fill::Radial});
+    }
     parts.hand = AddPicture(figure, "Hand", {.size = {256, 320}, .pivot = Fingertip}, HandSprite());
     figure.GetObject().AddComponent<GestureHand>(std::move(parts));
     return figure.GetObject();

@@ -19,7 +19,7 @@ enum FaceKind { Latin, Emoji, Chinese, FaceCount };
 constexpr const char* FileNames[FaceCount] = {"Quicksand-Bold.ttf", "NotoColorEmoji.ttf", "wqy-microhei.ttc"};
 
 /// In ems: the letters are made fatter than the fonts have them, and an emoji fills this box.
-constexpr float ExtraWeight = 0.03f;
+constexpr float ExtraWeights[FaceCount] = {0.03f, 0, 0.042f};
 constexpr Rect EmojiBox{{0.02f, -0.2f}, {1.19f, 0.9f}};
 /// In pixels. Sizes are rounded up to a step, so that labels share their glyphs.
 constexpr int PageSize = 512, Padding = 3, SizeStep = 6, LargestSize = 216, WidestOutline = 40;
@@ -156,7 +156,7 @@ private:
         } else {
             FT_Fixed advance = 0;
             check(FT_Get_Advance(Face(character.kind), character.index, FT_LOAD_NO_SCALE, &advance), code);
-            character.advance = float(advance) / Face(character.kind)->units_per_EM + ExtraWeight;
+            character.advance = float(advance) / Face(character.kind)->units_per_EM + ExtraWeights[character.kind];
         }
         return character;
     }
@@ -168,7 +168,7 @@ private:
         check(FT_Load_Glyph(face, character.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP), code);
         if (face->glyph->outline.n_points == 0)
             return {};
-        FT_Outline_Embolden(&face->glyph->outline, FT_Pos(ExtraWeight * size * Subpixels));
+        FT_Outline_Embolden(&face->glyph->outline, FT_Pos(ExtraWeights[character.kind] * size * Subpixels));
 
         FT_Glyph glyph = nullptr;
         check(FT_Get_Glyph(face->glyph, &glyph), code);

@@ -50,7 +50,8 @@ void addDialogPieces(SceneObject& canvas) {
     AddTitle(panel, "Completed!", Layout::At(Anchor::Top, {0, -20}, TitleSize));
     AddText(panel, "Text", {{0, 390}, {760, 150}}, "A long line of text wraps inside its own rectangle.");
     Image& well = AddTile(panel, "Well", {{0, 80}, {800, 420}});
-    ScrollList& list = ScrollList::Create(well, "List", Layout::Fill(), {.columns = 3, .cellSize = {236, 236}});
+    ScrollList& list =
+        ScrollList::Create(well, "List", Layout::Fill({0, 12}), {.columns = 3, .cellSize = {236, 236}, .padding = 14});
     for (const Icon icon : {Icon::Lock, Icon::House, Icon::Gift, Icon::Flower, Icon::Star, Icon::Heart})
         AddIcon(AddTile(list.Content(), "Cell", {.size = {236, 236}}, Palette::White), Layout::Fill({36, 36}), icon);
     AddButton(panel, "Reward", {{0, -260}, {620, 170}},
@@ -94,6 +95,26 @@ const GalleryPage KitPage("screens", [](Studio& studio) {
     snapScreen(studio, "Dialog", addDialogPieces);
     snapScreen(studio, "Icons", addIcons);
     snapScreen(studio, "Emoji", addEmoji);
+});
+
+const GalleryPage FullSizePage("screens-full-size", [](Studio& studio) {
+    studio.Sheet({.columns = 2, .width = 1080, .height = 1920});
+    snapScreen(studio, "Overlay", addOverlayPieces);
+    snapScreen(studio, "Dialog", addDialogPieces);
+});
+
+const GalleryPage WorldPage("screens-in-scene", [](Studio& studio) {
+    studio.Sheet({.columns = 2, .width = 540, .height = 540});
+    studio.AddFloor();
+    SceneObject& canvas = WorldCanvas::Create(SceneObject::Create("Speaker"), "Thought", {.position = {0, 1, 0}});
+    AddBubble(canvas, "Bubble", {{0, 100}, {320, 340}}, EmojiSprite(U'🥥'));
+    AddGauge(canvas, "Health", {{0, -120}, {400, 60}}).bar.SetFillAmount(0.6f);
+    AddOutlinedText(canvas, "Name", {{0, -210}, {400, 90}}, "Castaway");
+    for (const Vector3 eye : {Vector3{0, 1.5f, -3}, Vector3{5, 3, 2}}) {
+        studio.View(eye, {0, 1, 0});
+        studio.Step();
+        studio.Snap("Facing the camera");
+    }
 });
 
 const GalleryPage GesturesPage("screens-gestures", [](Studio& studio) {
