@@ -200,6 +200,16 @@ TEST_F(WidgetTest, DragReportsInOrderAndSurvivesItsTriggersDestruction) {
     EXPECT_EQ(latest.delta, Vector2(200, 0));
 }
 
+TEST_F(WidgetTest, RestingFingerReportsNoMovement) {
+    record(AddWidget(canvas, "Area").GetObject().AddComponent<PointerTrigger>());
+    Service<InputQueue>().Press({100, 100});
+    Service<InputQueue>().Move({200, 100});
+    Step(2);
+    EXPECT_EQ(latest.delta, Vector2(100, 0));
+    Step();
+    EXPECT_EQ(latest.delta, Vector2());
+}
+
 TEST_F(WidgetTest, SceneObjectsArePressedUnlessAWidgetOrACardIsInTheWay) {
     SceneObject::Create("Camera").AddComponent<Camera>({});
     SceneObject& chest = SceneObject::Create("Chest", {.position = {0, 0, 5}});

@@ -89,7 +89,7 @@ private:
         _event.delta = pointer.delta;
         if (pointer.isPressed)
             press();
-        else if (pointer.delta != Vector2{})
+        else if (pointer.isHeld || pointer.delta != Vector2{})
             move();
         if (pointer.isReleased)
             release();

@@ -22,7 +22,7 @@ public:
     Observable<PointerEvent> OnClick() const { return _click.AsObservable(); }
     /// Once the pointer has moved a little from the press; the first OnDrag follows in the same frame.
     Observable<PointerEvent> OnDragBegin() const { return _dragBegin.AsObservable(); }
-    /// In every frame of a drag in which the pointer has moved.
+    /// In every frame of a drag, with no delta while the finger rests.
     Observable<PointerEvent> OnDrag() const { return _drag.AsObservable(); }
     Observable<PointerEvent> OnDragEnd() const { return _dragEnd.AsObservable(); }
 
