@@ -84,7 +84,7 @@ TEST_F(RenderTest, ShadeIsDarkerAndCoolButNotBlackAndALampLightsIt) {
     EXPECT_GT(shade.z, shade.x);
 
     SceneObject::Create("Fire", {.position = {0, 0, -3}})
-        .AddComponent<Light>({.kind = LightKind::Point, .color = Red, .range = 15});
+        .AddComponent<Light>({.kind = LightKind::Point, .color = Red, .intensity = 3, .range = 15});
     EXPECT_GT(At({}).x, shade.x + 0.1f);
 }
 

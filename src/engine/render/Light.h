@@ -10,7 +10,7 @@ namespace Keldor {
 
 enum class LightKind {
     Sun,   ///< Shines along its object's +z and casts shadows. The latest enabled counts; without one, a default does.
-    Point, ///< The four nearest to the camera count. They light vertices, so a coarse mesh shows little of them.
+    Point, ///< The four nearest to the camera count. They light vertices, and pale in daylight.
 };
 
 class Light : public Component {

@@ -16,10 +16,14 @@ constexpr Vector3 DefaultSunAngles{50, -35, 0};
 constexpr Vector3 StudioSunAngles{30, 30, 0};
 /// The part of a sun's colour that it adds to the ambient.
 constexpr float SunStrength = 0.41f;
+/// Lamps pale as the light grows from that of dusk to 1, or they would bleach sunlit ground.
+constexpr float DuskLight = 0.65f, LampStrengthByDay = 0.1f;
 /// Metres towards the sun, beyond the shadowed space, from which things still throw shadows into it.
 constexpr float CasterReach = 30;
 /// The shadowed space is a ball before the camera, whose radius in metres grows with the camera's height.
-constexpr float SmallestShadowRadius = 8, LargestShadowRadius = 40, ShadowRadiusPerHeight = 1.5f;
+constexpr float SmallestShadowRadius = 9, LargestShadowRadius = 40, ShadowRadiusPerHeight = 1.6f;
+/// Added to that height: a low camera still sees the shadows of trees.
+constexpr float ShadowedHeight = 4;
 /// It grows by steps, because shadow edges crawl while its size changes.
 constexpr float ShadowRadiusStep = 1.2f;
 constexpr float StillNearClip = 0.05f, StillFarClip = 100;
@@ -37,11 +41,11 @@ void fitShadows(View& view, Vector3 center, float radius, int mapSize) {
 }
 
 void fitShadowsBefore(View& view, const Camera& camera, int mapSize) {
-    const float wanted = Min(SmallestShadowRadius / 1.5f + view.eye.y * ShadowRadiusPerHeight, LargestShadowRadius);
+    const float wanted = Min((view.eye.y + ShadowedHeight) * ShadowRadiusPerHeight, LargestShadowRadius);
     float radius = SmallestShadowRadius;
     while (radius < wanted)
         radius *= ShadowRadiusStep;
-    fitShadows(view, view.eye + camera.GetTransform().Forward() * (radius * 0.9f), radius, mapSize);
+    fitShadows(view, view.eye + camera.GetTransform().Forward() * radius, radius, mapSize);
 }
 
 void setSun(View& view, Quaternion rotation, const Light::Definition& sun) {
@@ -75,6 +79,9 @@ void lightFromScene(View& view) {
 
     std::ranges::sort(view.lamps, {}, [&](const View::Lamp& lamp) { return Distance(lamp.position, view.eye); });
     view.lamps.resize(Min(view.lamps.size(), View::MaxLamps));
+    const float daylight = view.atmosphere.skyAmbient.g + view.sunColor.g;
+    for (View::Lamp& lamp : view.lamps)
+        lamp.color = lamp.color.Shaded(Lerp(1, LampStrengthByDay, InverseLerp(DuskLight, 1, daylight)));
 }
 
 std::optional<Outline::Definition> outlineOf(const MeshRenderer& renderer) {

@@ -92,7 +92,7 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Stroke& stroke : planStrokes(view, subjects)) {
-        glDepthMask(stroke.phase <= Phase::Outline);
+        glDepthMask(stroke.phase == Phase::Solid || stroke.phase == Phase::Outlined);
         if (stroke.sketch)
             paintSketch(*stroke.sketch, Technique::Sketch, view.worldToClip, {});
         else if (stroke.phase == Phase::Outline)
@@ -190,7 +190,7 @@ std::vector<Painter::Stroke> Painter::planStrokes(const View& view, const std::v
             const auto add = [&](Phase phase, float order) { strokes.push_back({phase, order, &subject, submesh}); };
             const Material& material = model.MaterialOf(submesh);
             if (isSolid(material))
-                add(Phase::Solid, distance + model.bounds.Size().Length() / 2);
+                add(model.outline ? Phase::Outlined : Phase::Solid, distance + model.bounds.Size().Length() / 2);
             else if (material.shading == Shading::Sky)
                 add(Phase::Sky, 0);
             else
@@ -229,7 +229,6 @@ void Painter::setViewUniforms(const View& view) {
 void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subjects) {
     _shadowMap.Begin();
     glDisable(GL_BLEND);
-    glCullFace(GL_BACK);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1 + 2 * ShadowFilterReach * ShadowMapSize(), 1);
     for (const Subject& subject : subjects) {
@@ -253,13 +252,11 @@ void Painter::paintSurface(const View& view, const Stroke& stroke) {
         *stroke.subject, material,
         {.technique = techniqueOf(material.shading), .isTextured = bool(material.texture), .isShadowed = isShadowed});
     setBlend(program, stroke.phase == Phase::Water ? Blend::Alpha : material.blend);
-    glCullFace(GL_BACK);
     if (material.texture)
         glBindTexture(GL_TEXTURE_2D, copyOf(material.texture).picture.Id());
     drawPatches(*stroke.subject, stroke.submesh, view.worldToClip);
 }
 
-/// The inside of a slightly larger copy.
 void Painter::paintOutline(const View& view, const Stroke& stroke) {
     const Subject& subject = *stroke.subject;
     const Outline::Definition& outline = *subject.model->outline;
@@ -268,7 +265,7 @@ void Painter::paintOutline(const View& view, const Stroke& stroke) {
     const Program& program = bind(subject, ink, {Technique::Outline});
     setBlend(program, Blend::Opaque);
     glUniform1f(program.outlineWidth, outline.width / Screen::Center.y);
-    glCullFace(GL_FRONT);
+    glDisable(GL_CULL_FACE);
     if (!subject.posed)
         subject.buffers->BindWeldedNormals(*subject.model->mesh);
     drawPatches(subject, stroke.submesh, view.worldToClip);

@@ -32,8 +32,8 @@ private:
         MeshBuffers* buffers;
         const Buffer *posed = nullptr, *instances = nullptr;
     };
-    /// In the order of drawing.
-    enum class Phase { Solid, Outline, Sky, Water, Transparent };
+    /// In the order of drawing. An outline is a larger silhouette, which its own model then covers.
+    enum class Phase { Solid, Sky, Water, Outline, Outlined, Transparent };
     /// One submesh of a subject, or else a sketch.
     struct Stroke {
         Phase phase;
