@@ -53,7 +53,7 @@ void light(vec3 place, vec3 normal) {
     // A thing's own hue deepens its shade, which would be grey otherwise; a fill from the eye keeps its shape there.
     vec3 hue = albedo / max(max(albedo.r, albedo.g), max(albedo.b, 0.01));
     vec3 ambient = mix(uGroundAmbient.rgb, uSkyAmbient.rgb, normal.y * 0.5 + 0.5);
-    ambient *= mix(vec3(1.0), hue, 0.2) * (1.0 + upright * (0.3 * facing - 0.04));
+    ambient *= mix(vec3(1.0), hue, vec3(0.16, 0.2, 0.0)) * (1.0 + upright * (0.3 * facing - 0.04));
 
     // Leaves and cloth let some sun through.
     float incidence = dot(normal, uToSun.xyz);

@@ -1,4 +1,4 @@
-// Blurs along edges, and not across them: the quick stand-in for multisampling.
+// Softens the steps of edges: the quick stand-in for multisampling. Every texel that is read costs, so it reads five.
 
 in vec2 vUv;
 out vec4 oColor;
@@ -6,17 +6,20 @@ out vec4 oColor;
 uniform sampler2D uTexture;
 uniform vec4 uSurface; // xy: the size of a pixel
 
-float brightness(float x, float y) {
-    return dot(texture(uTexture, vUv + vec2(x, y) * uSurface.xy).rgb, vec3(0.45, 0.45, 0.1));
+vec3 colorAt(vec2 offset) {
+    return texture(uTexture, vUv + offset * uSurface.xy).rgb;
+}
+
+float contrast(vec3 from, vec3 to) {
+    return to.r + to.g - from.r - from.g;
 }
 
 void main() {
-    float rising = brightness(0.5, 0.5) - brightness(-0.5, -0.5);
-    float falling = brightness(0.5, -0.5) - brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, falling + rising);
-    // Long for an edge that is nearly level or upright, whose steps are long; nothing where there is no edge.
-    vec2 size = abs(along);
-    vec2 reach = clamp(along * 0.35 / (min(size.x, size.y) + 0.012 + 0.2 * max(size.x, size.y)), -1.3, 1.3);
-    reach *= uSurface.xy;
-    oColor = (texture(uTexture, vUv + reach) + texture(uTexture, vUv - reach)) * 0.5;
+    vec3 here = colorAt(vec2(0.0));
+    vec3 left = colorAt(vec2(-1.0, 0.0)), right = colorAt(vec2(1.0, 0.0));
+    vec3 below = colorAt(vec2(0.0, -1.0)), above = colorAt(vec2(0.0, 1.0));
+    vec2 slope = abs(vec2(contrast(left, right), contrast(below, above)));
+    // Only the corner of a step has a slope both ways; there the pixel takes after its neighbours.
+    float corner = clamp(min(slope.x, slope.y) * 2.0 / (max(slope.x, slope.y) + 0.03), 0.0, 1.0);
+    oColor = vec4(mix(here, (left + right + below + above) * 0.25, 0.22 + corner * 0.5), 1.0);
 }

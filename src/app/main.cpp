@@ -91,13 +91,17 @@ void play(const Options& options) {
 
 int main(int count, char** arguments) {
     using namespace Keldor;
+    std::optional<Options> options;
     try {
-        if (const auto options = parseArguments(count, arguments))
+        options = parseArguments(count, arguments);
+        if (options)
             play(*options);
         return 0;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "keldor: %s\n", error.what());
-        Window::ShowError(Title, error.what());
+        // Whoever typed a wrong argument has a terminal, and should not have to close a box.
+        if (options)
+            Window::ShowError(Title, error.what());
         return 1;
     }
 }

@@ -193,6 +193,20 @@ TEST_F(RenderTest, ACameraWithATargetShowsThePreviewLayerOnlyThere) {
     EXPECT_TRUE(Shows({0, 5, 0}, Blue));
 }
 
+TEST_F(RenderTest, WaterAndSwayingLeavesMoveWithGameTimeAlone) {
+    Mesh mesh = square();
+    mesh.uvs = {{0, 0}, {1, 0}, {1, 0}, {0, 0}};
+    for (const Material& material : {Material{.color = Green, .shading = Shading::Water}, Material{.sway = 0.3f}}) {
+        SceneObject& object = addSquare({.scale = Vector3::All(2)}, material, mesh);
+        const Texture before = renderer.Capture(Width, Height);
+        renderer.Draw(Width, Height);
+        EXPECT_TRUE(renderer.Capture(Width, Height).pixels == before.pixels);
+        StepSeconds(1);
+        EXPECT_FALSE(renderer.Capture(Width, Height).pixels == before.pixels);
+        object.SetActive(false);
+    }
+}
+
 TEST_F(RenderTest, KeepsNoMeshAliveAndNeverShowsOneThatIsGone) {
     auto& shown = *addSquare({}, flat({})).GetComponent<MeshRenderer>();
     for (const Color color : {Red, Green, Red}) {

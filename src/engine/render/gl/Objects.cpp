@@ -105,6 +105,8 @@ void Easel::Begin(const Picture& picture) {
             attachSamples(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, _width, _height);
         } else {
             allocateTexture(_rough.Id(), GL_RGBA8, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE);
+            for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
+                glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
             glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _rough.Id(), 0);
         }
     }
