@@ -48,7 +48,8 @@ void bake(const SkinnedMeshRenderer& renderer, CutterObject& object) {
     Mesh baked = renderer.BakeMesh();
     if (object.needAnimation) {
         baked.boneWeights = renderer.GetMesh()->boneWeights;
-        const Matrix4 toWorld = Matrix4::Compose(renderer.GetTransform().Position(), renderer.GetTransform().Rotation());
+        const Matrix4 toWorld =
+            Matrix4::Compose(renderer.GetTransform().Position(), renderer.GetTransform().Rotation());
         for (const Ref<Transform>& bone : renderer.Bones())
             object.bindPoses.push_back(bone ? bone->WorldToLocal() * toWorld : Matrix4{});
     }
@@ -76,7 +77,8 @@ CutterObject getMeshInfo(const MeshRenderer* renderer, bool needAnimation) {
 /// The worker's job.
 void slice(CutterObject& object, const CutterPlane& plane) {
     if (!object.cutterMesh)
-        throw std::invalid_argument(object.needAnimation ? "The target has no skinned mesh." : "The target has no mesh.");
+        throw std::invalid_argument(object.needAnimation ? "The target has no skinned mesh."
+                                                         : "The target has no mesh.");
     auto halves = MeshCut::Cut(*object.cutterMesh, plane);
     if (!halves)
         return;
@@ -106,8 +108,9 @@ Transform& copySkeleton(Transform& rootBone, const Transform& target, SceneObjec
     // Clips pose the root bone locally, so what lies between it and the target must be there too.
     Transform* base = &parent.GetTransform();
     std::vector<const Transform*> between;
-        for (const Transform* link = rootBone.Parent(); link && link->IsUnder(target) && link != &target; link = link->Parent())
-            between.insert(between.begin(), link);
+    for (const Transform* link = rootBone.Parent(); link && link->IsUnder(target) && link != &target;
+         link = link->Parent())
+        between.insert(between.begin(), link);
     for (const Transform* link : between) {
         const Placement placement{link->LocalPosition(), link->LocalEulerAngles(), link->LocalScale()};
         base = &base->GetObject().AddChild(link->Name(), placement).GetTransform();

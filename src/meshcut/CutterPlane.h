@@ -26,7 +26,9 @@ public:
     }
 
     /// How far the ray's origin is from where its line meets the plane; not finite when it never does.
-    float Raycast(const Ray& ray) const { return Abs(Dot(_normal, _position - ray.origin) / Dot(_normal, ray.direction)); }
+    float Raycast(const Ray& ray) const {
+        return Abs(Dot(_normal, _position - ray.origin) / Dot(_normal, ray.direction));
+    }
 
 private:
     Vector3 _position, _normal;

@@ -42,7 +42,8 @@ float openLengthOf(const Mesh& mesh, Winding winding = Winding::Counts) {
     float length = 0;
     for (const auto& [edge, count] : balance) {
         const auto& [a, b] = edge;
-        length += std::abs(winding == Winding::Counts ? count : count % 2) * Distance({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
+        length +=
+            std::abs(winding == Winding::Counts ? count : count % 2) * Distance({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
     }
     return length;
 }
@@ -182,12 +183,10 @@ TEST_F(MeshCutTest, OneSidedMeshesGiveNothingAndBrokenOnesThrow) {
     EXPECT_FALSE(MeshCut::Cut(cube(), {{0, 1, 0}, Vector3::Up}));
     EXPECT_FALSE(MeshCut::Cut(cube(), {{}, Vector3::Zero}));
     EXPECT_FALSE(MeshCut::Cut({}, Level));
-    void (*const faults[])(Mesh&) = {[](Mesh& m) { m.normals.clear(); },
-                                     [](Mesh& m) { m.uvs.resize(1); },
-                                     [](Mesh& m) { m.colors.pop_back(); },
-                                     [](Mesh& m) { m.boneWeights.resize(1); },
-                                     [](Mesh& m) { m.submeshes[0].pop_back(); },
-                                     [](Mesh& m) { m.submeshes[0][4] = m.positions.size(); }};
+    void (*const faults[])(Mesh&) = {
+        [](Mesh& m) { m.normals.clear(); },         [](Mesh& m) { m.uvs.resize(1); },
+        [](Mesh& m) { m.colors.pop_back(); },       [](Mesh& m) { m.boneWeights.resize(1); },
+        [](Mesh& m) { m.submeshes[0].pop_back(); }, [](Mesh& m) { m.submeshes[0][4] = m.positions.size(); }};
     for (const auto spoil : faults) {
         Mesh mesh = cube();
         spoil(mesh);
@@ -278,7 +277,9 @@ TEST_F(CutterTest, AMissOrAMissingMeshIsReportedAndLeavesTheTargetAlone) {
 
 TEST_F(CutterTest, ACutWhoseTargetOrCutterHasGoneLeavesNothing) {
     struct Axeman : Component {
-        void OnLateUpdate() override { std::exchange(swing, [] {})(); }
+        void OnLateUpdate() override {
+            std::exchange(swing, [] {})();
+        }
         std::function<void()> swing;
     };
     for (const bool isTargetDoomed : {true, false}) {
@@ -306,7 +307,9 @@ TEST_F(CutterTest, ASkinnedCutKeepsAnimatingOrFreezesInItsPose) {
         mesh.boneWeights.assign(mesh.positions.size(), {{1}, {1}});
         mesh.bindPoses.resize(2);
         const auto& skin = fish.AddChild("Skin").AddComponent<SkinnedMeshRenderer>(
-            {.mesh = Share(mesh), .bones = {spine.GetTransform(), tail.GetTransform()}, .rootBone = spine.GetTransform()});
+            {.mesh = Share(mesh),
+             .bones = {spine.GetTransform(), tail.GetTransform()},
+             .rootBone = spine.GetTransform()});
         const ClipPtr rise = MakeClip({.tracks = {Track::Offset("Tail", {{0, {}}, {4, {0, 4, 0}, Ease::Linear}})}});
         fish.AddComponent<Animator>({.controller = MakeController({.states = {{"Rise", rise}}})});
         auto& target = fish.AddComponent<CutterTarget>({.mesh = skin.GetTransform()});
