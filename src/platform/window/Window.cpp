@@ -94,6 +94,9 @@ void Window::create(const std::string& title, Vector2 size, std::uint32_t flags)
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    // The driver stays loaded until the program ends: each unloading leaks, and each loading takes long.
+    [[maybe_unused]] static const bool isDriverKept =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
 }
 
 void Window::Run(Renderer& renderer, const std::function<void(float)>& step) {
