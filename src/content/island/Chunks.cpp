@@ -57,11 +57,12 @@ std::vector<MeshPtr> Chunks::TakeMeshes() {
     return meshes;
 }
 
-void AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
+SceneObject& AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
                const Material& material, bool castsShadow) {
     SceneObject& object = parent.AddChild(name);
     for (const MeshPtr& mesh : meshes)
         object.AddComponent<MeshRenderer>({.mesh = mesh, .materials = {material}, .castsShadow = castsShadow});
+return object;
 }
 
 } // namespace Keldor

@@ -28,7 +28,7 @@ private:
 };
 
 /// Adds a child that draws all the meshes.
-void AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
+SceneObject& AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
                const Material& material, bool castsShadow);
 
 } // namespace Keldor

@@ -15,11 +15,14 @@ namespace {
 /// Over the cameras' left shoulder, so that subjects are lit from the front and their shadows show.
 constexpr Vector3 LightAngles{50, 35, 0};
 
-/// Gives the daylight the colours of its sky, while that sky is shown.
+/// Gives the daylight and the sea the colours of its sky, while that sky is shown.
 class SkyTint : public Component {
 public:
     struct Definition {
         Ref<Light> daylight;
+Ref<SceneObject> sea;
+/// One multiplies the water's colour, and the other is added: the sky that it mirrors.
+Color water, sheen = Color::Black;
         Color sun = Light::Definition{}.color;
         Color skyAmbient = Atmosphere{}.skyAmbient, groundAmbient = Atmosphere{}.groundAmbient;
     };
@@ -30,6 +33,10 @@ public:
         _definition.daylight->SetColor(_definition.sun);
         Service<Atmosphere>().skyAmbient = _definition.skyAmbient;
         Service<Atmosphere>().groundAmbient = _definition.groundAmbient;
+for (MeshRenderer* chunk : _definition.sea->GetComponentsInChildren<MeshRenderer>()) {
+chunk->GetMaterial().color = _definition.water;
+chunk->GetMaterial().emission = _definition.sheen;
+}
     }
 
 private:
@@ -52,9 +59,9 @@ void addCollider(SceneObject& island) {
 
 Light& addMoonlight(SceneObject& lights) {
     return lights.AddChild("NightLight", {.rotation = LightAngles})
-        .AddComponent<Light>({.color = {0.5f, 0.58f, 0.75f},
-                              .skyAmbient = Color{0.27f, 0.35f, 0.62f},
-                              .groundAmbient = Color{0.24f, 0.27f, 0.46f}});
+        .AddComponent<Light>({.color = {0.46f, 0.56f, 0.8f},
+                              .skyAmbient = Color{0.27f, 0.36f, 0.82f},
+                              .groundAmbient = Color{0.26f, 0.3f, 0.56f}});
 }
 
 } // namespace
@@ -62,13 +69,13 @@ Light& addMoonlight(SceneObject& lights) {
 Day::DayEnvironment& BuildIsland() {
     SceneObject& island = SceneObject::Create("Island");
     AddLand(island);
-    AddSea(island);
+    SceneObject& sea = AddSea(island);
     addCollider(island);
 
     SceneObject& lights = island.AddChild("Lights");
     Light& daylight = lights.AddChild("NoonLight", {.rotation = LightAngles}).AddComponent<Light>({});
-    const SkyTint::Definition overcast{daylight, {0.36f, 0.36f, 0.33f}, {0.66f, 0.72f, 0.84f}, {0.56f, 0.58f, 0.64f}};
-    const SkyTint::Definition sunset{daylight, {1.05f, 0.78f, 0.26f}, {0.6f, 0.57f, 0.76f}, {0.62f, 0.46f, 0.5f}};
+    const SkyTint::Definition overcast{daylight, sea, {0.8f, 0.68f, 0.62f}, {0.14f, 0.14f, 0.14f}, {0.36f, 0.36f, 0.33f}, {0.66f, 0.72f, 0.84f}, {0.56f, 0.58f, 0.64f}};
+    const SkyTint::Definition sunset{daylight, sea, {0.9f, 0.8f, 0.85f}, {0.26f, 0.1f, 0.12f}, {1.05f, 0.78f, 0.26f}, {0.6f, 0.57f, 0.76f}, {0.62f, 0.46f, 0.5f}};
     ParticleSystem& rain = Effects::AddRain(island);
     return island.AddComponent<Day::DayEnvironment>({
         .rainParticle = rain,
@@ -81,8 +88,8 @@ Day::DayEnvironment& BuildIsland() {
         .noonLight = daylight,
         .nightLight = addMoonlight(lights),
         .lightRotation = lights.GetTransform(),
-        .noonSky = addSky(island, "NoonSky", Skies::Noon(), {daylight}),
-        .nightSky = addSky(island, "NightSky", Skies::Night(), {daylight}),
+        .noonSky = addSky(island, "NoonSky", Skies::Noon(), {daylight, sea}),
+        .nightSky = addSky(island, "NightSky", Skies::Night(), {daylight, sea, {0.9f, 0.8f, 0.58f}}),
         .rainySky = addSky(island, "RainySky", Skies::Rainy(), overcast),
         .eveningSky = addSky(island, "EveningSky", Skies::Evening(), sunset),
         .fogDensity = 0.005f,

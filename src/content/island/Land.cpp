@@ -101,7 +101,7 @@ public:
             }
         plant(_palms, {9, 0, 40}, 1.5f);
         plant(_palms, {12, 0, 41}, 1.5f);
-        scatter(_palms, 40);
+        scatter(_palms, 32);
         scatter(_trees, 14);
         scatter(_boulders, 10);
         scatter(_reef, 14);
@@ -128,7 +128,7 @@ private:
             const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(species.siteMargin, 0.1f);
             if (Terrain::DistanceTo(*site, point) < Max(margin, 1.2f - site->radius))
                 return false;
-            if (site->footing != Footing::Water && Terrain::DistanceToSightLine(*site, point) < species.sightMargin)
+            if (Terrain::DistanceToSightLine(*site, point) < species.sightMargin)
                 return false;
         }
         for (const Plot& plot : _plots)
@@ -170,7 +170,9 @@ private:
             for (float along = 0; along <= site.length; along += 3.5f) {
                 plant(_random.Value() < 0.5f ? _ferns : _bushes, site.At({side * (site.radius + 0.9f), 0, along + 1}),
                       1.2f);
-                plant(_flowers, site.At({side * 2, 0, along + site.radius}), 1.6f, 3);
+                if (along > site.length / 2)
+ plant(_palms, site.At({side * (site.radius + 2), 0, along}), 1);
+for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.radius}), 1.2f, 4);
             }
         }
     }
@@ -225,7 +227,7 @@ private:
                             .sways = false};
     const Species _reef{.variants = _boulders.variants,
                         .radius = 1.6f,
-                        .siteMargin = 2.2f,
+                        .siteMargin = 2.2f, .sightMargin = 6,
                         .grass = {-Infinity, Infinity},
                         .height = {-0.7f, 0.1f},
                         .scale = {0.8f, 1.9f},
@@ -238,21 +240,16 @@ private:
                          .isSmall = true,
                          .sways = false};
     const Species _corals{.variants = variantsOf(2, coral),
-                          .siteMargin = 0,
-                          .grass = {-Infinity, 0},
+                          .siteMargin = 0, .sightMargin = 0, .grass = {-Infinity, 0},
                           .height = {-1.1f, -0.7f},
                           .isSmall = true};
     const Species _flowers{.variants = variantsOf(5, [](int seed) { return Props::Flower(Blossoms[seed]); }),
-                           .radius = 0.12f,
-                           .siteMargin = -1,
-                           .sightMargin = 0.8f,
+                           .radius = 0.12f, .siteMargin = -1.8f, .sightMargin = 1.1f,
                            .grass = {0.2f, Infinity},
                            .isSmall = true};
     const Species _tufts{.variants = variantsOf(4, Props::GrassTuft),
                          .radius = 0.12f,
-                         .siteMargin = -3,
-                         .sightMargin = 0,
-                         .grass = {-0.2f, Infinity},
+                         .siteMargin = -3, .sightMargin = 0, .grass = {-0.2f, Infinity}, .scale = {0.6f, 0.95f},
                          .isSmall = true};
 
     const Species _ripples{.variants = variantsOf(2, ripples),

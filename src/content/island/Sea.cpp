@@ -98,7 +98,7 @@ Shape isletShape(const Islet& islet, int seed) {
 
 } // namespace
 
-void AddSea(SceneObject& island) {
+SceneObject& AddSea(SceneObject& island) {
     static const std::vector<MeshPtr> water = [] {
         Chunks chunks(ChunkSize);
         chunks.AddSurface(surface(), distanceFromShore);
@@ -111,7 +111,7 @@ void AddSea(SceneObject& island) {
         return meshes;
     }();
     AddChunks(island, "Islets", islets, {}, false);
-    AddChunks(island, "Sea", water, {.shading = Shading::Water}, false);
+    return AddChunks(island, "Sea", water, {.shading = Shading::Water}, false);
 }
 
 } // namespace Keldor

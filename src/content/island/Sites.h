@@ -66,11 +66,11 @@ inline constexpr Site EscapeRun{"EscapeRun", {37, PlainHeight, -22}, 3, Footing:
 /// A low beach, with room to fight the shark. The water begins about 4.5 ahead.
 inline constexpr Site Fishing{"Fishing", {15, 0.15f, 14}, 3, Footing::Sand};
 /// Clear shallows straight ahead of the fishing beach.
-inline constexpr Site Lagoon{"Lagoon", {15, 0, 25}, 4.2f, Footing::Water, 3, 0, 0.9f};
+inline constexpr Site Lagoon{"Lagoon", {15, 0, 25}, 4.2f, Footing::Water, 3, 8, 0.9f};
 
 /// The beach that invaders land on, and the deep water straight ahead of it where their ship lies.
 inline constexpr Site Landing{"Landing", {45, PlainHeight, 10}, 4, Footing::Sand};
-inline constexpr Site Anchorage{"Anchorage", {46, 0, 29}, 7, Footing::Water, 8, 0, 3.5f};
+inline constexpr Site Anchorage{"Anchorage", {46, 0, 29}, 7, Footing::Water, 8, 16, 3.5f};
 
 inline constexpr const Site* All[] = {&Camp,      &Shelter,    &Bonfire,    &Chest,       &Garden,   &Felling,
                                       &Chopping,  &FireMaking, &Peeling,    &Grill,       &Insects,  &Trap,

@@ -124,7 +124,7 @@ MeshPtr Evening() {
 
 MeshPtr Night() {
     static const MeshPtr mesh = [] {
-        constexpr Vector2 Moon{-8, 9};
+        constexpr Vector2 Moon{-9, 8};
         SkyPainter sky(Palette::NightHorizon, Lerp(Palette::NightHorizon, Palette::NightZenith, 0.45f),
                        Palette::NightZenith);
         sky.AddStars(300);
@@ -143,7 +143,7 @@ MeshPtr Rainy() {
         SkyPainter sky(Palette::RainHorizon, Lerp(Palette::RainHorizon, Palette::RainZenith, 0.5f),
                        Palette::RainZenith);
         sky.AddClouds({.top = Lerp(Palette::RainZenith, Palette::RainHorizon, 0.55f),
-                       .base = Palette::RainZenith.Shaded(0.88f),
+                       .base = Palette::RainZenith,
                        .count = 13,
                        .size = 11});
         return sky.ToMesh();

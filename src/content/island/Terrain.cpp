@@ -90,7 +90,7 @@ float shapeGrass(Vector2 point, float inland) {
         else if (site->footing == Footing::Grass)
             grass = Max(grass, 1 - DistanceTo(*site, point));
     }
-    return grass + 0.9f * noiseAt(point, 3.1f, 3);
+    return grass + 0.6f * (noiseAt(point, 2.3f, 3) - 0.4f);
 }
 
 /// A corner of the ground's triangles.
@@ -98,6 +98,8 @@ struct Node {
     Vector3 position;
     /// Each is above zero where that covering lies.
     float grass, meadow, cliff = -1;
+/// How many halvings of edges it took to make it.
+int halvings = 0;
 };
 
 Node between(const Node& a, const Node& b, float t) {
@@ -107,7 +109,7 @@ Node between(const Node& a, const Node& b, float t) {
 
 /// Bare rock shows where the land is steep.
 void markCliffs(std::vector<Node>& grid) {
-    constexpr float CliffGradient = 1;
+    constexpr float CliffGradient = 0.92f;
     for (std::size_t i = Columns; i + Columns < grid.size(); ++i) {
         const auto rise = [&](int step) {
             return (grid[i + step].position.y - grid[i - step].position.y) / (2 * Spacing);
@@ -207,7 +209,7 @@ Color rimColor(const Node&) {
 }
 
 Color grassColor(const Node& node) {
-    return Lerp(Palette::Grass, Palette::DarkGrass, 0.18f + 0.5f * Clamp01(-node.meadow) + node.position.y * 0.03f);
+    return Lerp(Palette::Grass, Palette::DarkGrass, 0.06f + 0.55f * Clamp01(-node.meadow) + node.position.y * 0.03f);
 }
 
 Color meadowColor(const Node& node) {
@@ -219,10 +221,10 @@ Color cliffColor(const Node& node) {
 }
 
 /// Coverings meet along their own outlines, cut across the triangles, and not in a saw's teeth along them.
-void addFace(Shape& ground, const Polygon& face, RandomGenerator& random) {
-    constexpr float RimWidth = 0.16f;
+void addFace(Shape& ground, const Polygon& face, float variation) {
+    constexpr float RimWidth = 0.1f;
     const Vector3 normal = Cross(face[1].position - face[0].position, face[2].position - face[0].position).Normalized();
-    const float variation = random.Range(-1, 1);
+    
     const auto add = [&](const Polygon& part, Color (*colorOf)(const Node&), float contrast) {
         const auto first = static_cast<std::uint32_t>(ground.Vertices().size());
         for (const Node& node : part)
@@ -237,6 +239,38 @@ void addFace(Shape& ground, const Polygon& face, RandomGenerator& random) {
     add(clipped(sand, &Node::grass, 1, -RimWidth), rimColor, 0.016f);
     add(clipped(green, &Node::meadow, -1), grassColor, 0.022f);
     add(clipped(green, &Node::meadow, 1), meadowColor, 0.022f);
+}
+
+/// The length of an edge that crosses the turf's outline where a camera comes close to it; otherwise 0.
+float coarseLength(const Node& a, const Node& b) {
+    constexpr float FineEnough = 0.8f, Close = 1.5f;
+constexpr int MostHalvings = 2;
+    const float length = Distance(a.position, b.position);
+    if (length < FineEnough || Max(a.halvings, b.halvings) == MostHalvings || (a.grass > 0) == (b.grass > 0))
+        return 0;
+    for (const Site* site : Sites::All)
+        if (site->footing == Footing::Sand && DistanceTo(*site, (a.position + b.position).XZ() / 2) < Close)
+            return length;
+    return 0;
+}
+
+/// Halves coarse edges, which rounds the clearings. The faces on both sides of an edge do alike, so no crack opens.
+void addRefinedFace(Shape& ground, const Polygon& face, float variation) {
+    int worst = 0;
+    float longest = 0;
+    for (int i = 0; i < 3; ++i)
+        if (const float length = coarseLength(face[i], face[(i + 1) % 3]); length > longest) {
+            longest = length;
+            worst = i;
+        }
+    if (longest == 0)
+        return addFace(ground, face, variation);
+    const Node &from = face[worst], &to = face[(worst + 1) % 3], &apex = face[(worst + 2) % 3];
+    Node middle = from.grass < to.grass ? between(from, to, 0.5f) : between(to, from, 0.5f);
+    middle.halvings = Max(from.halvings, to.halvings) + 1;
+middle.grass = shapeGrass(middle.position.XZ(), inlandAt(middle.position.XZ()));
+    addRefinedFace(ground, {from, middle, apex}, variation);
+    addRefinedFace(ground, {middle, to, apex}, variation);
 }
 
 } // namespace
@@ -269,7 +303,7 @@ Shape Ground() {
     for (const Face& face : allFaces()) {
         const Polygon corners{nodes()[face[0]], nodes()[face[1]], nodes()[face[2]]};
         if (Max(corners[0].position.y, Max(corners[1].position.y, corners[2].position.y)) > Deepest)
-            addFace(ground, corners, random);
+            addRefinedFace(ground, corners, random.Range(-1, 1));
     }
     return ground;
 }

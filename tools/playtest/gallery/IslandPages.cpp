@@ -30,13 +30,13 @@ bool hasOwnView(const Site& site) {
 }
 
 void drawSites(Studio& studio, Weather weather, Period period) {
-    Instantiate(BuildIsland).Play(weather, period, 0, studio.GetCamera());
+    Day::DayEnvironment& environment = Instantiate(BuildIsland);
     studio.Sheet({.columns = 6, .width = 300, .height = 533});
     for (const Site* site : Sites::All)
         if (hasOwnView(*site)) {
             const float back = site->approach * 0.85f;
             studio.View(site->At({0, 1.2f + back * 0.3f, -back}), site->At({0, 0.9f, 0}));
-            FindLast<Day::DayEnvironment>()->ChangeCamera(studio.GetCamera());
+            environment.Play(weather, period, 0, studio.GetCamera());
             studio.Step(weather == Weather::Rainy ? 1.5f : 0);
             studio.GetRenderer().Draw(27, 48);
             const Renderer::Statistics cost = studio.GetRenderer().Stats();
