@@ -45,7 +45,8 @@ std::vector<Vector3> pointsOn(const Site& site) {
     for (float along = 0; along <= site.length; along += 1)
         for (float angle = 0; angle < 360; angle += 30)
             for (const float reach : {0.3f, 0.65f, 1.0f})
-                points.push_back(site.At(Vector3{Sin(angle), 0, Cos(angle)} * (site.radius * reach) + Vector3{0, 0, along}));
+                points.push_back(
+                    site.At(Vector3{Sin(angle), 0, Cos(angle)} * (site.radius * reach) + Vector3{0, 0, along}));
     return points;
 }
 

@@ -1,5 +1,6 @@
 #include "content/shapes/Shape.h"
 
+#include "content/props/Nature.h"
 #include "support/RuntimeTest.h"
 
 #include <array>
@@ -71,6 +72,7 @@ TEST(Shapes, SolidsAreClosedFaceOutwardsAndHaveTheirVolume) {
         {"bevelled outline", Extrude(corner, 1, 0.05f), 3},
         {"blade", Extrude(StarOutline(4, 2, 1), 0.1f, 0.05f), 0.54f},
         {"rock", Rock({1, 1, 1}, 3), 0.85f * ball},
+        {"log", Props::Log(1, 2), 2 * Pi},
         {"mirrored", Cone(1, 3, 24).Aim({1, 1, 0}).Move({3, 0, 0}).Paired(), 2 * Pi},
         {"bent and roughened", Sphere(1, 24).Bend(20).Roughen(0.03f, 0.5f).Faceted().Smooth(), ball},
     };

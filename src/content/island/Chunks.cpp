@@ -14,19 +14,27 @@ std::uint32_t append(Mesh& mesh, const Shape::Vertex& vertex, float measured) {
 } // namespace
 
 Mesh& Chunks::meshAt(Vector3 position) {
-    Mesh& mesh = _meshes[{static_cast<int>(Round(position.z / _size)), static_cast<int>(Round(position.x / _size))}];
+    Mesh& mesh = _meshes[{Round(position.z / _size) * _size, Round(position.x / _size) * _size}];
     mesh.submeshes.resize(1);
     return mesh;
 }
 
 void Chunks::AddProp(const Shape& prop, const Placement& placement, Measure measure) {
-    Mesh& mesh = meshAt(placement.position);
+    add(placement.position, prop, placement, measure);
+}
+
+void Chunks::AddAt(Vector3 anchor, const Shape& shape) {
+    add(anchor, shape, {}, nullptr);
+}
+
+void Chunks::add(Vector3 anchor, const Shape& shape, const Placement& placement, Measure measure) {
+    Mesh& mesh = meshAt(anchor);
     const Matrix4 pose = placement.ToMatrix();
     const auto first = static_cast<std::uint32_t>(mesh.positions.size());
-    for (const auto& [position, normal, color] : prop.Vertices())
+    for (const auto& [position, normal, color] : shape.Vertices())
         append(mesh, {pose.MultiplyPoint(position), pose.MultiplyVector(normal) / placement.scale.x, color},
                measure ? measure(position) : 0);
-    for (const std::uint32_t index : prop.Indices())
+    for (const std::uint32_t index : shape.Indices())
         mesh.submeshes[0].push_back(first + index);
 }
 
@@ -49,20 +57,12 @@ void Chunks::AddSurface(const Shape& surface, Measure measure) {
     }
 }
 
-std::vector<MeshPtr> Chunks::TakeMeshes() {
-    std::vector<MeshPtr> meshes;
+Chunks::Meshes Chunks::TakeMeshes() {
+    Meshes meshes;
     for (auto& [square, mesh] : _meshes)
-        meshes.push_back(Share(std::move(mesh)));
+        meshes[square] = Share(std::move(mesh));
     _meshes.clear();
     return meshes;
-}
-
-SceneObject& AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
-               const Material& material, bool castsShadow) {
-    SceneObject& object = parent.AddChild(name);
-    for (const MeshPtr& mesh : meshes)
-        object.AddComponent<MeshRenderer>({.mesh = mesh, .materials = {material}, .castsShadow = castsShadow});
-return object;
 }
 
 } // namespace Keldor

@@ -16,19 +16,20 @@ public:
 
     /// Adds all of a prop to the chunk in which it stands. Its scale must be even.
     void AddProp(const Shape& prop, const Placement& placement, Measure measure = nullptr);
+    /// Adds all of a shape, as it lies, to the chunk that holds `anchor`.
+    void AddAt(Vector3 anchor, const Shape& shape);
     /// Shares a wide surface out among the chunks, triangle by triangle.
     void AddSurface(const Shape& surface, Measure measure = nullptr);
-    std::vector<MeshPtr> TakeMeshes();
+    /// By the middle of each square, as {z, x}.
+    using Meshes = std::map<std::pair<float, float>, MeshPtr>;
+    Meshes TakeMeshes();
 
 private:
     Mesh& meshAt(Vector3 position);
+    void add(Vector3 anchor, const Shape& shape, const Placement& placement, Measure measure);
 
     float _size;
-    std::map<std::pair<int, int>, Mesh> _meshes;
+    std::map<std::pair<float, float>, Mesh> _meshes;
 };
-
-/// Adds a child that draws all the meshes.
-SceneObject& AddChunks(SceneObject& parent, const std::string& name, const std::vector<MeshPtr>& meshes,
-               const Material& material, bool castsShadow);
 
 } // namespace Keldor

@@ -20,9 +20,9 @@ class SkyTint : public Component {
 public:
     struct Definition {
         Ref<Light> daylight;
-Ref<SceneObject> sea;
-/// One multiplies the water's colour, and the other is added: the sky that it mirrors.
-Color water, sheen = Color::Black;
+        Ref<SceneObject> sea;
+        /// One multiplies the water's colour, and the other is added: the sky that it mirrors.
+        Color water, sheen = Color::Black;
         Color sun = Light::Definition{}.color;
         Color skyAmbient = Atmosphere{}.skyAmbient, groundAmbient = Atmosphere{}.groundAmbient;
     };
@@ -33,10 +33,10 @@ Color water, sheen = Color::Black;
         _definition.daylight->SetColor(_definition.sun);
         Service<Atmosphere>().skyAmbient = _definition.skyAmbient;
         Service<Atmosphere>().groundAmbient = _definition.groundAmbient;
-for (MeshRenderer* chunk : _definition.sea->GetComponentsInChildren<MeshRenderer>()) {
-chunk->GetMaterial().color = _definition.water;
-chunk->GetMaterial().emission = _definition.sheen;
-}
+        for (MeshRenderer* chunk : _definition.sea->GetComponentsInChildren<MeshRenderer>()) {
+            chunk->GetMaterial().color = _definition.water;
+            chunk->GetMaterial().emission = _definition.sheen;
+        }
     }
 
 private:
@@ -59,8 +59,8 @@ void addCollider(SceneObject& island) {
 
 Light& addMoonlight(SceneObject& lights) {
     return lights.AddChild("NightLight", {.rotation = LightAngles})
-        .AddComponent<Light>({.color = {0.46f, 0.56f, 0.8f},
-                              .skyAmbient = Color{0.27f, 0.36f, 0.82f},
+        .AddComponent<Light>({.color = {0.5f, 0.58f, 0.8f},
+                              .skyAmbient = Color{0.29f, 0.38f, 0.8f},
                               .groundAmbient = Color{0.26f, 0.3f, 0.56f}});
 }
 
@@ -74,8 +74,20 @@ Day::DayEnvironment& BuildIsland() {
 
     SceneObject& lights = island.AddChild("Lights");
     Light& daylight = lights.AddChild("NoonLight", {.rotation = LightAngles}).AddComponent<Light>({});
-    const SkyTint::Definition overcast{daylight, sea, {0.8f, 0.68f, 0.62f}, {0.14f, 0.14f, 0.14f}, {0.36f, 0.36f, 0.33f}, {0.66f, 0.72f, 0.84f}, {0.56f, 0.58f, 0.64f}};
-    const SkyTint::Definition sunset{daylight, sea, {0.9f, 0.8f, 0.85f}, {0.26f, 0.1f, 0.12f}, {1.05f, 0.78f, 0.26f}, {0.6f, 0.57f, 0.76f}, {0.62f, 0.46f, 0.5f}};
+    const SkyTint::Definition overcast{daylight,
+                                       sea,
+                                       {0.8f, 0.68f, 0.62f},
+                                       {0.14f, 0.14f, 0.14f},
+                                       {0.36f, 0.36f, 0.33f},
+                                       {0.66f, 0.72f, 0.84f},
+                                       {0.56f, 0.58f, 0.64f}};
+    const SkyTint::Definition sunset{daylight,
+                                     sea,
+                                     {0.9f, 0.8f, 0.85f},
+                                     {0.26f, 0.1f, 0.12f},
+                                     {1.05f, 0.78f, 0.26f},
+                                     {0.6f, 0.57f, 0.76f},
+                                     {0.62f, 0.46f, 0.5f}};
     ParticleSystem& rain = Effects::AddRain(island);
     return island.AddComponent<Day::DayEnvironment>({
         .rainParticle = rain,
@@ -89,7 +101,7 @@ Day::DayEnvironment& BuildIsland() {
         .nightLight = addMoonlight(lights),
         .lightRotation = lights.GetTransform(),
         .noonSky = addSky(island, "NoonSky", Skies::Noon(), {daylight, sea}),
-        .nightSky = addSky(island, "NightSky", Skies::Night(), {daylight, sea, {0.9f, 0.8f, 0.58f}}),
+        .nightSky = addSky(island, "NightSky", Skies::Night(), {daylight, sea, {0.9f, 0.8f, 0.6f}}),
         .rainySky = addSky(island, "RainySky", Skies::Rainy(), overcast),
         .eveningSky = addSky(island, "EveningSky", Skies::Evening(), sunset),
         .fogDensity = 0.005f,

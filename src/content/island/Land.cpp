@@ -3,22 +3,29 @@
 #include "content/island/Terrain.h"
 #include "content/props/Nature.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/render/TieredRenderer.h"
 
 namespace Keldor {
 namespace {
 
-constexpr float ChunkSize = 14;
+constexpr float ChunkSize = 15;
+/// From a camera to the middle of a chunk; beyond it the chunk is one plain mesh.
+constexpr float DetailDistance = 32;
 constexpr Color Blossoms[] = {Palette::White, Palette::Pink, Palette::Yellow, Palette::Coral, Palette::Lilac};
 
 /// A kind of prop, and where it is found.
 struct Species {
     std::vector<Shape> variants;
+    /// What stands in for each far away; without them, nothing does.
+    std::vector<Shape> distantVariants;
     /// The room that it needs on the ground, from its middle.
     float radius = 0.5f;
     /// How far it keeps from the sites; below zero it grows into their edges.
-    float siteMargin = 0.7f;
+    float siteMargin = 0.95f;
     /// How far it keeps from the lines along which cameras look.
     float sightMargin = 2.2f;
+    /// How far it keeps from straight behind a site's subject.
+    float vistaMargin = 0;
     /// The least and the most of each: see `Terrain::GrassAt`.
     Vector2 grass{-1.5f, Infinity}, height{0.3f, Infinity};
     float maxSlope = 35;
@@ -38,12 +45,21 @@ std::vector<Shape> variantsOf(int count, const Make& make) {
     return variants;
 }
 
+/// Plain lumps with the sizes and colours of the shapes.
+std::vector<Shape> lumpsLike(const std::vector<Shape>& shapes, Color bottom, Color top) {
+    return variantsOf(static_cast<int>(shapes.size()), [&](int i) {
+        const Bounds bounds = shapes[i].GetBounds();
+        return Shapes::Geosphere(0.52f, 0).Scale(bounds.Size()).Move(bounds.Center()).Gradient(bottom, top).Faceted();
+    });
+}
+
+template <int Sides>
 Shape palmVariant(int seed) {
     return Props::Palm({.height = 3.2f + 0.45f * seed,
                         .lean = 0.6f + 0.35f * (seed % 3),
                         .coconuts = seed % 2 * 2,
                         .seed = seed,
-                        .sides = 5});
+                        .sides = Sides});
 }
 
 Shape bushVariant(int seed) {
@@ -93,7 +109,10 @@ Shape clover(int seed) {
 class Gardener {
 public:
     Gardener() {
-        low.AddSurface(Terrain::Ground());
+        for (const Terrain::Patch& patch : Terrain::Ground()) {
+            low.AddAt(patch.corner, patch.near);
+            distant.AddAt(patch.corner, patch.distant);
+        }
         for (const Site* site : Sites::All)
             if (site->footing != Footing::Water) {
                 frame(*site);
@@ -102,7 +121,7 @@ public:
         plant(_palms, {9, 0, 40}, 1.5f);
         plant(_palms, {12, 0, 41}, 1.5f);
         scatter(_palms, 32);
-        scatter(_trees, 14);
+        scatter(_trees, 16);
         scatter(_boulders, 10);
         scatter(_reef, 14);
         scatter(_bushes, 24);
@@ -113,7 +132,7 @@ public:
         scatter(_tufts, 40, 2);
     }
 
-    Chunks tall{ChunkSize}, low{ChunkSize * 1.2f};
+    Chunks tall{ChunkSize}, low{ChunkSize}, distant{ChunkSize};
 
 private:
     struct Plot {
@@ -121,16 +140,26 @@ private:
         float radius;
     };
 
-    bool suits(const Species& species, Vector2 point) const {
+    static RandomGenerator generatorFor(const Species& species, Vector3 point) {
+        const int kind = species.variants.front().TriangleCount() + static_cast<int>(species.radius * 100);
+        return RandomGenerator(static_cast<int>(point.x * 1e5f + point.z * 100) + kind);
+    }
+
+    static bool keepsClearOfSites(const Species& species, Vector2 point) {
         for (const Site* site : Sites::All) {
-            if (species.isMark)
-                break;
             const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(species.siteMargin, 0.1f);
             if (Terrain::DistanceTo(*site, point) < Max(margin, 1.2f - site->radius))
                 return false;
-            if (Terrain::DistanceToSightLine(*site, point) < species.sightMargin)
+            if (Terrain::DistanceToSightLine(*site, point) < species.sightMargin ||
+                Terrain::DistanceToVista(*site, point) < species.vistaMargin)
                 return false;
         }
+        return true;
+    }
+
+    bool suits(const Species& species, Vector2 point) const {
+        if (!species.isMark && !keepsClearOfSites(species, point))
+            return false;
         for (const Plot& plot : _plots)
             if (Distance(plot.center, point) < plot.radius + species.radius)
                 return false;
@@ -139,19 +168,23 @@ private:
                isWithin(Terrain::GrassAt(point), species.grass) && Terrain::SlopeAt(point) <= species.maxSlope;
     }
 
-    /// Tries a few places within `spread` of the point.
+    /// Tries a few places within `spread` of the point. Its chances hang on that point alone, so that moving one site
+    /// leaves the scenery of the others as it is.
     bool plant(const Species& species, Vector3 around, float spread, int tries = 12) {
+        RandomGenerator random = generatorFor(species, around);
         for (; tries > 0; --tries) {
-            const Vector3 point = around + _random.InsideUnitSphere().Flat() * spread;
+            const Vector3 point = around + random.InsideUnitSphere().Flat() * spread;
             if (!suits(species, point.XZ()))
                 continue;
-            const float scale = _random.Range(species.scale.x, species.scale.y);
+            const float scale = random.Range(species.scale.x, species.scale.y);
             const Vector3 sunk = Vector3::Down * (species.radius * 0.5f * Tan(Terrain::SlopeAt(point.XZ())));
-            const float yaw = _random.Range(-1, 1) * (species.isSmall ? 50 : 180);
-            const Shape& shape = species.variants[_random.Integer(0, static_cast<int>(species.variants.size()))];
-            (species.isSmall ? low : tall)
-                .AddProp(shape, {OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)},
-                         species.sways ? Props::SwayAt : nullptr);
+            const float yaw = random.Range(-1, 1) * (species.isSmall ? 50 : 180);
+            const int variant = random.Integer(0, static_cast<int>(species.variants.size()));
+            const Placement placement{OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)};
+            const Chunks::Measure sway = species.sways ? Props::SwayAt : nullptr;
+            (species.isSmall ? low : tall).AddProp(species.variants[variant], placement, sway);
+            if (!species.distantVariants.empty())
+                distant.AddProp(species.distantVariants[variant], placement, sway);
             _plots.push_back({point.XZ(), Min(species.radius, 0.7f)});
             return true;
         }
@@ -164,15 +197,16 @@ private:
         for (const float side : {-1.0f, 1.0f}) {
             const float wing = side * (2.4f + 0.2f * edge);
             plant(_palms, site.At({wing, 0, edge + 2.5f}), 2.2f, 30);
-            plant(_bushes, site.At({wing * 0.7f, 0, edge + 0.8f}), 1.4f);
+            plant(_bushes, site.At({wing * 0.7f, 0, edge + 1.2f}), 1.4f);
             plant(side < 0 ? _boulders : _bushes, site.At({wing, 0, edge + 1}), 2);
-            plant(_ferns, site.At({wing * 0.5f, 0, edge + 0.6f}), 1.5f);
+            plant(_ferns, site.At({wing * 0.5f, 0, edge + 1}), 1.5f);
             for (float along = 0; along <= site.length; along += 3.5f) {
-                plant(_random.Value() < 0.5f ? _ferns : _bushes, site.At({side * (site.radius + 0.9f), 0, along + 1}),
-                      1.2f);
+                plant(Shapes::Noise(site.At({side, 0, along})) < 0 ? _ferns : _bushes,
+                      site.At({side * (site.radius + 1.3f), 0, along + 1}), 1.2f);
                 if (along > site.length / 2)
- plant(_palms, site.At({side * (site.radius + 2), 0, along}), 1);
-for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.radius}), 1.2f, 4);
+                    plant(_palms, site.At({side * (site.radius + 2), 0, along}), 1);
+                for (int i = 0; i < 2; ++i)
+                    plant(_flowers, site.At({side * 2, 0, along + site.radius}), 1.2f, 4);
             }
         }
     }
@@ -184,7 +218,7 @@ for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.r
             const Vector3 middle = site.At({0, 0, along});
             for (const Species* species : {&_ripples, &_clover, &_tufts})
                 plant(*species, middle, width, 3);
-            plant(_random.Value() < 0.5f ? _flowers : _finds, middle, width, 1);
+            plant(site.footing == Footing::Grass ? _flowers : _finds, middle, width, 1);
         }
         if (site.footing == Footing::Sand)
             for (float angle = 0; angle < 360; angle += 24)
@@ -192,42 +226,55 @@ for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.r
     }
 
     void scatter(const Species& species, int count, int clump = 1) {
+        RandomGenerator random = generatorFor(species, {});
         for (int tries = count * 60; tries > 0 && count > 0; --tries) {
             const Rect area = Terrain::Extent;
-            const Vector3 point{_random.Range(area.min.x, area.max.x), 0, _random.Range(area.min.y, area.max.y)};
+            const Vector3 point{random.Range(area.min.x, area.max.x), 0, random.Range(area.min.y, area.max.y)};
             if (!plant(species, point, 0, 1))
                 continue;
             --count;
             for (int i = 1; i < clump; ++i)
-                plant(species, point, 0.9f, 3);
+                plant(species, point, 0.9f, 2 * i + 1);
         }
     }
 
-    const Species _palms{.variants = variantsOf(5, palmVariant),
+    const Species _palms{.variants = variantsOf(5, palmVariant<5>),
+                         .distantVariants = variantsOf(5, palmVariant<4>),
                          .radius = 2,
-                         .siteMargin = 1.6f,
+                         .siteMargin = 1.8f,
                          .sightMargin = 4,
+                         .vistaMargin = 2.1f,
                          .grass = {-5.5f, Infinity},
                          .scale = {0.85f, 1.1f}};
-    const Species _trees{.variants = variantsOf(3, Props::LeafyTree),
+    const Species _trees{.variants = variantsOf(3, [](int seed) { return Props::LeafyTree(seed); }),
+                         .distantVariants = variantsOf(3, [](int seed) { return Props::LeafyTree(seed, 0); }),
                          .radius = 1.8f,
                          .siteMargin = 2.5f,
                          .sightMargin = 4,
+                         .vistaMargin = 2.8f,
                          .grass = {1.5f, Infinity},
                          .maxSlope = 42,
                          .scale = {0.75f, 1.1f}};
-    const Species _bushes{.variants = variantsOf(6, bushVariant), .radius = 0.6f, .siteMargin = 0.9f};
+    const Species _bushes{.variants = variantsOf(6, bushVariant),
+                          .distantVariants = lumpsLike(variantsOf(6, Props::Bush), Palette::DarkLeaf,
+                                                       Lerp(Palette::Leaf, Palette::LightLeaf, 0.7f)),
+                          .radius = 0.6f,
+                          .siteMargin = 1.15f};
     const Species _ferns{.variants = variantsOf(3, Props::Fern), .scale = {0.7f, 1.1f}};
     const Species _boulders{.variants = variantsOf(4, Props::Boulders),
+                            .distantVariants =
+                                lumpsLike(variantsOf(4, Props::Boulders), Palette::Rock, Palette::LightRock),
                             .radius = 0.9f,
-                            .siteMargin = 1.3f,
+                            .siteMargin = 1.5f,
                             .grass = {-Infinity, Infinity},
                             .height = {0, Infinity},
                             .scale = {0.6f, 1.2f},
                             .sways = false};
     const Species _reef{.variants = _boulders.variants,
+                        .distantVariants = _boulders.distantVariants,
                         .radius = 1.6f,
-                        .siteMargin = 2.2f, .sightMargin = 6,
+                        .siteMargin = 2.6f,
+                        .sightMargin = 6,
                         .grass = {-Infinity, Infinity},
                         .height = {-0.7f, 0.1f},
                         .scale = {0.8f, 1.9f},
@@ -240,16 +287,23 @@ for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.r
                          .isSmall = true,
                          .sways = false};
     const Species _corals{.variants = variantsOf(2, coral),
-                          .siteMargin = 0, .sightMargin = 0, .grass = {-Infinity, 0},
+                          .siteMargin = 0,
+                          .sightMargin = 0,
+                          .grass = {-Infinity, 0},
                           .height = {-1.1f, -0.7f},
                           .isSmall = true};
     const Species _flowers{.variants = variantsOf(5, [](int seed) { return Props::Flower(Blossoms[seed]); }),
-                           .radius = 0.12f, .siteMargin = -1.8f, .sightMargin = 1.1f,
+                           .radius = 0.12f,
+                           .siteMargin = -1.8f,
+                           .sightMargin = 1.1f,
                            .grass = {0.2f, Infinity},
                            .isSmall = true};
     const Species _tufts{.variants = variantsOf(4, Props::GrassTuft),
                          .radius = 0.12f,
-                         .siteMargin = -3, .sightMargin = 0, .grass = {-0.2f, Infinity}, .scale = {0.6f, 0.95f},
+                         .siteMargin = -3,
+                         .sightMargin = 0,
+                         .grass = {-0.2f, Infinity},
+                         .scale = {0.6f, 0.95f},
                          .isSmall = true};
 
     const Species _ripples{.variants = variantsOf(2, ripples),
@@ -268,20 +322,30 @@ for (int i = 0; i < 2; ++i) plant(_flowers, site.At({side * 2, 0, along + site.r
                           .sways = false,
                           .isMark = true};
 
-    RandomGenerator _random{7};
     std::vector<Plot> _plots;
 };
+
+struct LandMeshes {
+    Chunks::Meshes tall, low, distant;
+};
+
+void addChunks(SceneObject& object, const Chunks::Meshes& near, const Chunks::Meshes& far, bool castsShadow) {
+    for (const auto& [square, mesh] : near)
+        object.AddComponent<TieredRenderer>({.near = {mesh, {Props::WindMaterial()}, castsShadow},
+                                             .farMesh = far.contains(square) ? far.at(square) : nullptr,
+                                             .anchor = {square.second, 0, square.first},
+                                             .farDistance = DetailDistance});
+}
 
 } // namespace
 
 void AddLand(SceneObject& island) {
-    static const auto meshes = [] {
+    static const LandMeshes meshes = [] {
         Gardener gardener;
-        return std::pair{gardener.tall.TakeMeshes(), gardener.low.TakeMeshes()};
+        return LandMeshes{gardener.tall.TakeMeshes(), gardener.low.TakeMeshes(), gardener.distant.TakeMeshes()};
     }();
-    // What stands in front comes first, so that less of the ground behind it is painted in vain.
-    AddChunks(island, "Growth", meshes.first, Props::WindMaterial(), true);
-    AddChunks(island, "Ground", meshes.second, Props::WindMaterial(), false);
+    addChunks(island.AddChild("Growth"), meshes.tall, {}, true);
+    addChunks(island.AddChild("Ground"), meshes.low, meshes.distant, false);
 }
 
 } // namespace Keldor

@@ -7,7 +7,7 @@ namespace Keldor {
 namespace {
 
 constexpr float Spacing = 2.4f;
-constexpr float ChunkSize = 44;
+constexpr float ChunkSize = 52;
 /// Beyond the far clip of any camera over the island.
 constexpr float Horizon = 400;
 /// From here on the sea is its deepest blue.
@@ -26,7 +26,7 @@ constexpr Islet Islets[] = {{{12, 0, 118}, 24, 21, 0},  {{-38, 0, 92}, 13, 8, 2}
 
 Color waterColor(float depth) {
     const Color color = Lerp(Palette::Lagoon, Palette::DeepSea, SmoothStep(0.3f, OpenDepth, depth));
-    return color.WithAlpha(Lerp(0.3f, 0.55f, depth) + 0.45f * SmoothStep(1, Terrain::VisibleDepth, depth));
+    return color.WithAlpha(Lerp(0.3f, 0.55f, depth) + 0.45f * SmoothStep(0.9f, Terrain::VisibleDepth - 0.5f, depth));
 }
 
 /// Judged by the depth, as if every beach shelved alike.
@@ -99,7 +99,7 @@ Shape isletShape(const Islet& islet, int seed) {
 } // namespace
 
 SceneObject& AddSea(SceneObject& island) {
-    static const std::vector<MeshPtr> water = [] {
+    static const Chunks::Meshes water = [] {
         Chunks chunks(ChunkSize);
         chunks.AddSurface(surface(), distanceFromShore);
         return chunks.TakeMeshes();
@@ -110,8 +110,12 @@ SceneObject& AddSea(SceneObject& island) {
             meshes.push_back(isletShape(islet, static_cast<int>(meshes.size())).ToMesh());
         return meshes;
     }();
-    AddChunks(island, "Islets", islets, {}, false);
-    return AddChunks(island, "Sea", water, {.shading = Shading::Water}, false);
+    for (const MeshPtr& mesh : islets)
+        island.AddChild("Islet").AddComponent<MeshRenderer>({.mesh = mesh, .castsShadow = false});
+    SceneObject& sea = island.AddChild("Sea");
+    for (const auto& [square, mesh] : water)
+        AddModel(sea, mesh, {.shading = Shading::Water});
+    return sea;
 }
 
 } // namespace Keldor

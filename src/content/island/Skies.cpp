@@ -41,14 +41,14 @@ public:
         for (int i = 0; i < count; ++i) {
             const Vector2 center{_random.Range(-180, 180), 2 + 60 * Pow(_random.Value(), 1.8f)};
             const Color color = Lerp(colorAt(center.y), Palette::Moon, _random.Range(0.4f, 1.2f));
-            const float radius = 0.14f + 0.3f * Pow(_random.Value(), 5);
+            const float radius = 0.13f + 0.17f * Pow(_random.Value(), 4);
             AddDisc(center, radius, 4, [&](Vector2) { return color; });
         }
     }
 
     void AddClouds(const CloudStyle& style) {
         // Far ones first: they are small, and lie near the horizon.
-        for (const Vector2 tier : {Vector2{2.2f, 0.6f}, Vector2{8, 0.85f}, Vector2{17, 1.1f}})
+        for (const Vector2 tier : {Vector2{2.2f, 0.6f}, Vector2{8, 0.85f}, Vector2{14, 0.9f}})
             for (int i = 0; i < style.count; ++i) {
                 const float yaw = 360 * (i + _random.Range(0, 0.6f)) / style.count + tier.x * 2;
                 addCloud({yaw, tier.x * _random.Range(0.7f, 1.3f)}, style.size * tier.y * _random.Range(0.7f, 1.2f),

@@ -98,8 +98,9 @@ struct Node {
     Vector3 position;
     /// Each is above zero where that covering lies.
     float grass, meadow, cliff = -1;
-/// How many halvings of edges it took to make it.
-int halvings = 0;
+    /// How many halvings of edges it took to make it.
+    int halvings = 0;
+    bool isRim = false;
 };
 
 Node between(const Node& a, const Node& b, float t) {
@@ -180,6 +181,30 @@ Node nodeAt(Vector2 point) {
 
 using Polygon = std::vector<Node>;
 
+std::vector<Polygon> visibleFaces() {
+    // The sea's own grid is coarser, so the bed runs on a little under water that already hides it.
+    constexpr float Deepest = -VisibleDepth - 0.4f;
+    // Its rim turns up to the surface, or a low look through the shallows would pass over it into the sky.
+    const auto turnedUp = [](Node node) {
+        node.isRim = node.position.y <= Deepest;
+        node.position.y = node.isRim ? -0.05f : node.position.y;
+        return node;
+    };
+    std::vector<Polygon> faces;
+    for (const Face& face : allFaces()) {
+        const Node &a = nodes()[face[0]], &b = nodes()[face[1]], &c = nodes()[face[2]];
+        if (Max(a.position.y, Max(b.position.y, c.position.y)) > Deepest)
+            faces.push_back({turnedUp(a), turnedUp(b), turnedUp(c)});
+    }
+    return faces;
+}
+
+Vector3 normalOf(const Polygon& face) {
+    if (face[0].isRim || face[1].isRim || face[2].isRim)
+        return Vector3::Up;
+    return Cross(face[1].position - face[0].position, face[2].position - face[0].position).Normalized();
+}
+
 /// The part of a polygon where a covering, times `sign`, is beyond the level.
 Polygon clipped(const Polygon& polygon, float Node::* covering, float sign, float level = 0) {
     Polygon part;
@@ -197,9 +222,10 @@ Polygon clipped(const Polygon& polygon, float Node::* covering, float sign, floa
 }
 
 Color sandColor(const Node& node) {
-    const float height = node.position.y;
+    const float height = node.isRim ? SeaFloor : node.position.y;
+    const Color shallows = Lerp(Palette::WetSand, Lerp(Palette::Foam, Palette::Lagoon, 0.6f), -height * 1.5f);
     const Color dry = Lerp(Palette::Sand, Palette::WetSand, 0.3f * SmoothStep(-1.6f, 0, node.grass));
-    return height < 0 ? Lerp(Palette::WetSand, Lerp(Palette::Foam, Palette::Lagoon, 0.6f), -height * 1.5f)
+    return height < 0 ? Lerp(shallows, Lerp(Palette::Lagoon, Palette::DeepSea, 0.35f), SmoothStep(0.8f, 2.4f, -height))
                       : Lerp(Palette::WetSand, dry, height / 0.16f);
 }
 
@@ -223,8 +249,8 @@ Color cliffColor(const Node& node) {
 /// Coverings meet along their own outlines, cut across the triangles, and not in a saw's teeth along them.
 void addFace(Shape& ground, const Polygon& face, float variation) {
     constexpr float RimWidth = 0.1f;
-    const Vector3 normal = Cross(face[1].position - face[0].position, face[2].position - face[0].position).Normalized();
-    
+    const Vector3 normal = normalOf(face);
+
     const auto add = [&](const Polygon& part, Color (*colorOf)(const Node&), float contrast) {
         const auto first = static_cast<std::uint32_t>(ground.Vertices().size());
         for (const Node& node : part)
@@ -244,7 +270,7 @@ void addFace(Shape& ground, const Polygon& face, float variation) {
 /// The length of an edge that crosses the turf's outline where a camera comes close to it; otherwise 0.
 float coarseLength(const Node& a, const Node& b) {
     constexpr float FineEnough = 0.8f, Close = 1.5f;
-constexpr int MostHalvings = 2;
+    constexpr int MostHalvings = 2;
     const float length = Distance(a.position, b.position);
     if (length < FineEnough || Max(a.halvings, b.halvings) == MostHalvings || (a.grass > 0) == (b.grass > 0))
         return 0;
@@ -268,9 +294,21 @@ void addRefinedFace(Shape& ground, const Polygon& face, float variation) {
     const Node &from = face[worst], &to = face[(worst + 1) % 3], &apex = face[(worst + 2) % 3];
     Node middle = from.grass < to.grass ? between(from, to, 0.5f) : between(to, from, 0.5f);
     middle.halvings = Max(from.halvings, to.halvings) + 1;
-middle.grass = shapeGrass(middle.position.XZ(), inlandAt(middle.position.XZ()));
+    middle.grass = shapeGrass(middle.position.XZ(), inlandAt(middle.position.XZ()));
     addRefinedFace(ground, {from, middle, apex}, variation);
     addRefinedFace(ground, {middle, to, apex}, variation);
+}
+
+Shape blendedFace(const Polygon& face) {
+    const bool isCliff = face[0].cliff + face[1].cliff + face[2].cliff > 0;
+    Shape shape;
+    for (const Node& node : face) {
+        const Color green = node.meadow > 0 ? meadowColor(node) : grassColor(node);
+        const Color soft = Lerp(sandColor(node), green, SmoothStep(-0.5f, 0.5f, node.grass));
+        shape.AddVertex({node.position, normalOf(face), isCliff ? cliffColor(node) : soft});
+    }
+    shape.AddTriangle(0, 1, 2);
+    return shape;
 }
 
 } // namespace
@@ -286,6 +324,11 @@ float DistanceToSightLine(const Site& site, Vector2 point) {
     return distanceToSegment(point, site.At({0, 0, -site.approach}).XZ(), site.position.XZ());
 }
 
+float DistanceToVista(const Site& site, Vector2 point) {
+    constexpr float VistaLength = 8;
+    return distanceToSegment(point, site.position.XZ(), site.At({0, 0, site.length + site.radius + VistaLength}).XZ());
+}
+
 float GrassAt(Vector2 point) {
     return nodeAt(point).grass;
 }
@@ -295,17 +338,14 @@ float SlopeAt(Vector2 point) {
     return Atan2(Vector2{rise({0.5f, 0}), rise({0, 0.5f})}.Length(), 1);
 }
 
-Shape Ground() {
-    // The sea's own grid is coarser, so the bed runs on a little under water that already hides it.
-    constexpr float Deepest = -VisibleDepth - 0.4f;
-    Shape ground;
+std::vector<Patch> Ground() {
+    std::vector<Patch> patches;
     RandomGenerator random(2);
-    for (const Face& face : allFaces()) {
-        const Polygon corners{nodes()[face[0]], nodes()[face[1]], nodes()[face[2]]};
-        if (Max(corners[0].position.y, Max(corners[1].position.y, corners[2].position.y)) > Deepest)
-            addRefinedFace(ground, corners, random.Range(-1, 1));
+    for (const Polygon& face : visibleFaces()) {
+        patches.push_back({.corner = face[0].position, .distant = blendedFace(face)});
+        addRefinedFace(patches.back().near, face, random.Range(-1, 1));
     }
-    return ground;
+    return patches;
 }
 
 MeshPtr CollisionMesh() {

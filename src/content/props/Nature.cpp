@@ -84,7 +84,8 @@ Shape PalmTrunk(const PalmStyle& style) {
     std::vector<Vector2> profile{{0.34f, -0.3f}};
     for (int joint = 1; joint <= joints; ++joint) {
         const float radius = Lerp(0.22f, 0.14f, static_cast<float>(joint) / joints);
-        profile.emplace_back(radius * 1.12f, joint * jointHeight);
+        if (!style.IsPlain())
+            profile.emplace_back(radius * 1.12f, joint * jointHeight);
         profile.emplace_back(radius * 0.84f, joint * jointHeight + 0.02f);
     }
     return Lathe(profile, style.sides)
@@ -102,31 +103,31 @@ Shape PalmCrown(const PalmStyle& style) {
     for (int i = 0; i < Fronds; ++i) {
         const bool isYoung = i % 3 == 0;
         const LeafStyle frond{.length = (isYoung ? 1.9f : 2.4f) * random.Range(0.9f, 1.1f),
-                              .width = 1.05f,
+                              .width = style.IsPlain() ? 0.9f : 1.05f,
                               .droop = random.Range(75, 100),
                               .fold = -22,
                               .widest = 0.45f,
-                              .notch = 0.35f,
+                              .notch = style.IsPlain() ? 0 : 0.35f,
                               .steps = style.sides - 1};
         leaves += paintedLeaf(frond, isYoung ? Palette::Leaf : Palette::DarkLeaf,
                               Lerp(Palette::Leaf, Palette::LightLeaf, isYoung ? 1 : 0.6f))
                       .Rotate({isYoung ? -68 : random.Range(-42, -18), 360.0f * i / Fronds + random.Range(-10, 10), 0});
     }
     const Shape nut = Geosphere(0.16f, 0).Move({0.2f, -0.18f, 0}).Paint(Palette::Coconut);
-    return translucent(leaves.Faceted()) + nut.Ring(style.coconuts);
+    return translucent(leaves.Faceted()) + nut.Ring(style.IsPlain() ? 0 : style.coconuts);
 }
 
 Shape Palm(const PalmStyle& style) {
     return PalmTrunk(style) + PalmCrown(style).Move(style.Top());
 }
 
-Shape LeafyTree(int seed) {
+Shape LeafyTree(int seed, int detail) {
     const TubeStyle limb{.sides = 5, .steps = 1, .ends = Ends::Flat};
     const Shape wood = Tube({{{0, -0.3f, 0}, 0.36f}, {{0.05f, 0.5f, 0}, 0.2f}, {{-0.1f, 2.6f, 0}, 0.13f}}, limb) +
                        Tube({{{0, 1.2f, 0}, 0.11f}, {{0.9f, 2.3f, 0.1f}, 0.07f}}, limb);
-    const Shape crown = foliage({-0.1f, 3.2f, 0}, {1.35f, 1.05f, 1.35f}, seed, 1) +
-                        foliage({1.05f, 2.55f, 0.1f}, {0.9f, 0.7f, 0.9f}, seed + 1, 1) +
-                        foliage({-0.9f, 2.5f, -0.4f}, {0.85f, 0.65f, 0.85f}, seed + 2, 1);
+    const Shape crown = foliage({-0.1f, 3.2f, 0}, {1.35f, 1.05f, 1.35f}, seed, detail) +
+                        foliage({1.05f, 2.55f, 0.1f}, {0.9f, 0.7f, 0.9f}, seed + 1, detail) +
+                        foliage({-0.9f, 2.5f, -0.4f}, {0.85f, 0.65f, 0.85f}, seed + 2, detail);
     return (wood.Paint(Palette::Bark) + crown.Gradient(Palette::Leaf, Palette::LightLeaf)).Faceted();
 }
 

@@ -12,9 +12,10 @@ struct PalmStyle {
     float lean = 0.8f;
     int coconuts = 3;
     int seed = 0;
-    /// Of the trunk; the fronds are finer with it.
+    /// Of the trunk; the fronds are finer with it. Below 5 it is plain, for the distance.
     int sides = 7;
 
+    bool IsPlain() const { return sides < 5; }
     Vector3 Top() const { return {lean, height, 0}; }
 };
 
@@ -22,8 +23,8 @@ Shape Palm(const PalmStyle& style = {});
 /// A palm's two parts, for one that is felled or shaken. The crown is about the origin: move it to the style's top.
 Shape PalmTrunk(const PalmStyle& style = {});
 Shape PalmCrown(const PalmStyle& style = {});
-/// A tree with a round crown, about 4 high.
-Shape LeafyTree(int seed = 0);
+/// A tree with a round crown, about 4 high. Detail 0 is for the distance.
+Shape LeafyTree(int seed = 0, int detail = 1);
 /// About 0.9 high and 1.5 across.
 Shape Bush(int seed = 0);
 /// A bush dotted with blossoms.

@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Log.h"
 #include "engine/render/Still.h"
+#include "engine/render/TieredRenderer.h"
 #include "engine/scene/ActiveList.h"
 
 #include <algorithm>
@@ -94,7 +95,9 @@ std::optional<Outline::Definition> outlineOf(const MeshRenderer& renderer) {
 void addModels(View& view, LayerMask layers) {
     const Frustum seen(view.worldToClip), shadowed(view.worldToShadowClip);
     for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
-        if (!renderer->GetMesh() || renderer->Materials().empty() || !layers.Contains(renderer->GetObject().GetLayer()))
+        const auto* tiered = dynamic_cast<const TieredRenderer*>(renderer);
+        const MeshPtr& mesh = tiered ? tiered->MeshSeenFrom(view.eye) : renderer->GetMesh();
+        if (!mesh || renderer->Materials().empty() || !layers.Contains(renderer->GetObject().GetLayer()))
             continue;
         const Bounds bounds = renderer->WorldBounds();
         const bool isSky = renderer->Materials().front().shading == Shading::Sky;
@@ -103,7 +106,7 @@ void addModels(View& view, LayerMask layers) {
         if (!isSeen && !castsShadow)
             continue;
 
-        View::Model model{.mesh = renderer->GetMesh(),
+        View::Model model{.mesh = mesh,
                           .materials = renderer->Materials(),
                           .pose = renderer->GetTransform().LocalToWorld(),
                           .bounds = bounds,

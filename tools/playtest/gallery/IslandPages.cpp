@@ -44,6 +44,20 @@ void drawSites(Studio& studio, Weather weather, Period period) {
         }
 }
 
+void drawPostcards(Studio& studio) {
+    Day::DayEnvironment& environment = Instantiate(BuildIsland);
+    studio.Sheet({.columns = 4, .width = 480, .height = 853});
+    const auto snap = [&](const Site& site, Period period, Vector3 eye, Vector3 target) {
+        studio.View(site.At(eye), site.At(target));
+        environment.Play(Weather::Sunny, period, 0, studio.GetCamera());
+        studio.Snap(site.name);
+    };
+    snap(Sites::Fishing, Period::Noon, {0, 1.8f, 3}, {0, 0, 9});
+    snap(Sites::Camp, Period::Evening, {0, 4, -7}, {0, 1, 6});
+    snap(Sites::Sos, Period::Night, {2, 2, 0}, {0, 1, 8});
+    snap(Sites::Felling, Period::Noon, {6, 9, -10}, {-2, 0, 8});
+}
+
 void drawMap(Studio& studio) {
     Instantiate(BuildIsland);
     Service<Atmosphere>().fogDensity = 0.001f;
@@ -78,7 +92,7 @@ void drawShapes(Studio& studio) {
                      {"Rock", Rock({1, 0.8f, 0.9f})},
                      {"Cylinder", Cylinder(0.5f, 1, 0.08f).Paint(Palette::Blue)},
                      {"Dome and Cone", (Dome(0.5f, 0.5f) + Cone(0.4f, 1).Move({1, 0, 0})).Paint(Palette::Purple)},
-                     {"Capsule, bent",
+                     {"Tube, bent",
                       Tube({{{}}, {{0, 0.5f, 0}}, {{0, 1, 0}}}).Bend(80).Rotate({0, 90, 0}).Paint(Palette::Banana)},
                      {"Leaf, in a ring", Leaf().Rotate({-35, 0, 0}).Ring(5).Paint(Palette::Leaf)}});
 }
@@ -106,6 +120,7 @@ void drawNature(Studio& studio) {
 const GalleryPage ShapesPage("shapes", drawShapes);
 const GalleryPage NaturePage("nature", drawNature);
 const GalleryPage MapPage("island-map", drawMap);
+const GalleryPage PostcardsPage("island-postcards", drawPostcards);
 const GalleryPage NoonPage("island-noon", [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Noon); });
 const GalleryPage EveningPage("island-evening",
                               [](Studio& studio) { drawSites(studio, Weather::Sunny, Period::Evening); });
