@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "content/island/Island.h"
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
@@ -39,11 +40,18 @@ void buildScene() {
             .AddComponent<MeshRenderer>({.mesh = mesh});
 }
 
-void drawShadowedTriangles(benchmark::State& state, void (*draw)(Renderer&)) {
+/// From the site that has the most of the island before it.
+void buildIslandView() {
+    Instantiate(BuildIsland);
+    SceneObject::Create("Camera", {.position = Sites::Arena.At({0, 3.2f, -7}), .rotation = {19, 0, 0}})
+        .AddComponent<Camera>({});
+}
+
+void drawShadowedTriangles(benchmark::State& state, void (*draw)(Renderer&), void (*build)() = buildScene) {
     const auto window = Window::OpenHidden();
     const Runtime runtime(Game::FoldersOfProgram());
     Renderer renderer;
-    buildScene();
+    build();
     draw(renderer);
     for ([[maybe_unused]] auto frame : state)
         draw(renderer);
@@ -58,6 +66,9 @@ void asCaptured(Renderer& renderer) {
 }
 
 BENCHMARK_CAPTURE(drawShadowedTriangles, asPlayed, asPlayed)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(drawShadowedTriangles, island, asPlayed, buildIslandView)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK_CAPTURE(drawShadowedTriangles, asCaptured, asCaptured)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace

@@ -51,7 +51,7 @@ inline constexpr Site Insects{"Insects", {-24, PlainHeight, -15}, 1.8f, Footing:
 inline constexpr Site Trap{"Trap", {2, PlainHeight, -19}, 4.5f};
 /// For a slap fight that no level has placed.
 inline constexpr Site Arena{"Arena", {-13, PlainHeight, -23}, 5, Footing::Sand};
-/// A wide beach; the water begins about 8 ahead.
+/// A wide beach; the water begins about 8.5 ahead.
 inline constexpr Site Sos{"Sos", {-13, PlainHeight, 20}, 5, Footing::Sand};
 
 /// The thrower stands at the position, and the tree up to `length` ahead. The second leaves room for a slap fight.
@@ -63,12 +63,12 @@ inline constexpr Site BirdRun{"BirdRun", {23, PlainHeight, -22}, 3.5f, Footing::
 inline constexpr Site CrocodileRun{"CrocodileRun", {28, PlainHeight, 4}, 4.5f, Footing::Sand, 14};
 inline constexpr Site EscapeRun{"EscapeRun", {37, PlainHeight, -22}, 3, Footing::Grass, 20};
 
-/// A low beach, with room to fight the shark. The water begins about 4.5 ahead.
+/// A low beach, with room to fight the shark. The water begins about 4 ahead.
 inline constexpr Site Fishing{"Fishing", {15, 0.15f, 14}, 3, Footing::Sand};
 /// Clear shallows straight ahead of the fishing beach.
 inline constexpr Site Lagoon{"Lagoon", {15, 0, 25}, 4.2f, Footing::Water, 3, 8, 0.9f};
 
-/// The beach that invaders land on, and the deep water straight ahead of it where their ship lies.
+/// The beach that invaders land on, with the water 7 ahead; and the deep water beyond, where their ship lies.
 inline constexpr Site Landing{"Landing", {45, PlainHeight, 10}, 4, Footing::Sand};
 inline constexpr Site Anchorage{"Anchorage", {46, 0, 29}, 7, Footing::Water, 8, 16, 3.5f};
 
