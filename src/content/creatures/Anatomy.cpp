@@ -28,26 +28,39 @@ Rig Skeleton::ToRig() const {
 Shape Eyeball(Vector3 center, const EyeStyle& style) {
     const float pupil = style.pupil, bulge = 0.55f;
     const auto lens = [](Vector3 radii, int sides, Color color) {
-        const auto isBehind = [](Vector3, Vector3 normal) { return normal.z < -0.5f; };
-        return Shapes::Ellipsoid({radii.x, radii.z, radii.y}, sides).Rotate({90, 0, 0}).Without(isBehind).Paint(color);
+        return Shapes::Ellipsoid({radii.x, radii.z, radii.y}, sides).Rotate({90, 0, 0}).Paint(color);
     };
+    const auto isBehind = [](Vector3, Vector3 normal) { return normal.z < -0.4f; };
     // Pupils sit a little towards the nose, so that both eyes look at one thing.
     const Vector3 gaze{-0.5f * (1 - pupil), 0, bulge - pupil * 0.33f};
-    Shape eye =
-        lens({1, 1.12f, bulge}, style.sides, style.white) +
-        lens({pupil, pupil * 1.12f, pupil * 0.5f}, style.sides, Palette::Pupil).Move(gaze) +
-        lens(Vector3{0.3f, 0.3f, 0.16f} * pupil, 6, Palette::EyeWhite).Move(gaze + Vector3{0.3f, 0.42f, 0.38f} * pupil);
-    if (style.frown) {
-        const Shape brow = Shapes::Capsule({{-0.95f, 0, 0.12f}, 0.32f}, {{1, 0, -0.15f}, 0.22f}, 6);
-        eye += brow.Rotate({0, 0, *style.frown}).Move({0, 1.12f, 0.25f}).Paint(style.brow);
-    }
+    const Shape glint =
+        lens(Vector3{0.3f, 0.3f, 0.16f} * pupil, 6, Palette::EyeWhite).Move(Vector3{0.3f, 0.42f, 0.38f} * pupil);
+    const Shape iris = lens(Vector3{1, 1.12f, 0.5f} * pupil, style.sides, Palette::Pupil) + glint;
+    const Shape eye = lens({1, 1.12f, bulge}, style.sides, style.white) + iris.Without(isBehind).Move(gaze);
     return eye.Transformed(
         Matrix4::Compose(center, Quaternion::LookRotation(style.facing), Vector3::All(style.radius)));
 }
 
 void AddEyes(Body& body, const Rig& rig, const EyeStyle& style) {
-    const Shape eye = Eyeball(body.SurfaceAt(rig["EyeR"], style.facing), style);
-    body.BothSides([&] { body.Attach("EyeR", eye); });
+    const float radius = style.radius;
+    const Quaternion facing = Quaternion::LookRotation(style.facing);
+    const Vector3 center = body.SurfaceAt(rig["EyeR"], style.facing) - facing * Vector3{0, 0, radius * 0.08f};
+    // A point of the skin near the eye, given in the eye's radii.
+    const auto skin = [&](float x, float y, float lift) {
+        const Vector3 out = (center + facing * Vector3{x, y, 0} * radius - rig["EyeR"]).Normalized();
+        return body.SurfaceAt(rig["EyeR"], out) + out * (lift * radius);
+    };
+    Shape brow;
+    if (style.frown)
+        brow = Shapes::Tube({{skin(-0.95f, 0.6f, 0.35f), radius * 0.3f},
+                             {skin(0, 0.98f, 0.42f), radius * 0.36f},
+                             {skin(1.05f, 1.45f, 0.15f), radius * 0.24f}},
+                            {.sides = 6, .steps = 1})
+                   .Paint(*style.frown);
+    body.BothSides([&] {
+        body.Attach("EyeR", Eyeball(center, style));
+        body.Attach("Head", brow);
+    });
 }
 
 Shape Spike(Vector3 base, Vector3 reach, float radius, Color color) {
@@ -67,9 +80,17 @@ Shape Fin(const std::vector<Vector2>& outline, float thickness, Color color) {
 }
 
 Shape Blade(Vector3 root, Vector3 tip, float width, Color color, Vector3 up, int sides) {
-    const Shape oval = Shapes::Ellipsoid({width / 2, width / 7, Distance(root, tip) / 2}, sides);
+    const Shape oval = Shapes::Ellipsoid({width / 2, Distance(root, tip) / 2, width / 7}, sides).Rotate({90, 0, 0});
     return oval.Transformed(Matrix4::Compose(Lerp(root, tip, 0.5f), Quaternion::LookRotation(tip - root, up)))
         .Paint(color);
+}
+
+void AddStripes(Body::Volume& volume, Vector3 along, std::initializer_list<float> starts, float width, Color stripe,
+                Color ground) {
+    for (const float start : starts) {
+        volume.Paint(Region::Beyond(along * start, along), stripe);
+        volume.Paint(Region::Beyond(along * (start + width), along), ground);
+    }
 }
 
 Pose Blink(float phase) {

@@ -26,10 +26,9 @@ struct EyeStyle {
     Vector3 facing = Vector3::Forward; ///< Out of the head.
     Color white = Palette::EyeWhite;
     float pupil = 0.62f; ///< As a share of the eye.
-    /// Degrees by which a brow slants down towards the nose; none without it.
-    std::optional<float> frown;
-    Color brow = Palette::Pupil;
-    int sides = 10;
+    /// The colour of a brow that slants down towards the nose; AddEyes lays it on the skin.
+    std::optional<Color> frown;
+    int sides = 14;
 };
 
 /// A glinting eye about `center`.
@@ -44,6 +43,11 @@ Shape Spikes(Vector3 from, Vector3 to, int count, Vector3 reach, float radius, C
 Shape Fin(const std::vector<Vector2>& outline, float thickness, Color color);
 /// A flat oval from root to tip, lying square to `up`: a feather, an insect's wing.
 Shape Blade(Vector3 root, Vector3 tip, float width, Color color, Vector3 up = Vector3::Up, int sides = 6);
+
+/// Rings square to `along`, one after each of `starts`, on a volume of the colour `ground`. Unlike painted bands, they
+/// also show where they are narrower than the faces.
+void AddStripes(Body::Volume& volume, Vector3 along, std::initializer_list<float> starts, float width, Color stripe,
+                Color ground);
 
 /// Shuts the eyes for a moment of a Cycle.
 Pose Blink(float phase);

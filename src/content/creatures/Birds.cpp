@@ -22,9 +22,11 @@ Rig birdRig() {
 }
 
 Pose folded() {
-    return BothSides({{"UpperArmR", {58, 0, -74}, {0.02f, 0, 0}, {0.72f, 1, 0.72f}},
-                      {"ForearmR", {0, 6, -12}},
-                      {"HandR", {0, 10, -10}}});
+    // Swept back and down along the flank, with the feathers hanging.
+    const Vector3 tucked = (Quaternion::Euler(-20, 0, 0) * Quaternion::Euler(-102, 84, 0)).EulerAngles();
+    return BothSides({{"UpperArmR", tucked, {0.02f, 0.02f, 0}, {0.72f, 0.8f, 0.72f}},
+                      {"ForearmR", {0, 0, 12}},
+                      {"HandR", {0, 0, 16}}});
 }
 
 Pose perch(float phase) {
@@ -33,7 +35,7 @@ Pose perch(float phase) {
     return folded() + Blink(phase) +
            BothSides({{"Spine", {2 * Sin(2 * phase), 0, 0}},
                       {"Head", {0, 9 * glance, 7 * Clamp(3 * Cos(phase), -1, 1)}},
-                      {"UpperArmR", {0, 0, 3 * Sin(2 * phase)}},
+
                       {"Tail", {6 * Sin(3 * phase), 0, 0}}});
 }
 
@@ -89,12 +91,9 @@ ClipPtr peck() {
 
 Species bird(const Rig& rig, const Body& body) {
     const auto run = [](float phase) {
-        return strut(phase) * 1.4f + Mix(folded(), flap(phase), 0.7f) +
-               Pose{{"Spine", {14, 0, 0}}, {"Jaw", {18, 0, 0}}};
+        return strut(phase) * 1.4f + flap(phase) * 0.7f + Pose{{"Spine", {14, 0, 0}}, {"Jaw", {18, 0, 0}}};
     };
-    const auto turn = [](float phase) {
-        return folded() + strut(phase) * 0.45f + BothSides({{"UpperArmR", {0, 0, 12}}});
-    };
+    const auto turn = [](float phase) { return folded() + strut(phase) * 0.45f; };
     return {rig, body.Finish(),
             MakeController({{{"Idle", Cycle(2.8f, perch)},
                              {"Walk", Cycle(0.6f, [](float phase) { return folded() + strut(phase); })},
@@ -122,20 +121,21 @@ void addWing(Body& body, const Rig& rig, const Plumage& plumage) {
         const char* bone = i < 1 ? "UpperArmR" : i < 3 ? "ForearmR" : "HandR";
         const Vector3 root = Lerp(rig["UpperArmR"] + Vector3{0.08f, 0, 0}, rig["HandR"], along * 1.15f);
         const Vector3 out = Quaternion::Euler(0, 175 - 80 * along * along - 5 * along, 0) * Vector3::Forward;
-        body.Attach(bone, Blade(root, root + out * (0.38f + 0.08f * along), 0.16f, plumage.quills));
-        body.Attach(bone, Blade(root, root + out * 0.25f, 0.15f, plumage.coverts).Move({0, 0.014f, 0}));
+        body.Attach(bone, Blade(root, root + out * (0.38f + 0.08f * along), 0.19f, plumage.quills));
+        const Shape covert = Blade(root, root + out * 0.26f, 0.18f, plumage.coverts);
+        body.Attach(bone, covert.Move(-root).Scale({1, 1.9f, 1}).Move(root));
     }
 }
 
 /// All but the eyes, beak, crest and tail. Gives the head, for the kind's own markings.
 Body::Volume& addBird(Body& body, const Rig& rig, const Plumage& plumage) {
     body.Limb({{"Tail", 0.13f}, {"Hips", {0, 0.5f, -0.02f}, 0.28f}, {"Chest", 0.25f}}, plumage.coat)
-        .Sides(14)
+        .Sides(16)
         .Paint(Region::Oval({0, 0.52f, 0.26f}, {0.2f, 0.27f, 0.2f}), plumage.breast);
     body.Limb({{"Neck", 0.18f}, {"Head", 0.16f}}, plumage.head).Sides(12);
     body.BothSides([&] {
         addWing(body, rig, plumage);
-        body.Ball("ThighR", {0.12f, 0.29f, -0.02f}, 0.085f, plumage.coat).Sides(8);
+        body.Ball("ThighR", {0.12f, 0.27f, -0.02f}, 0.08f, plumage.coat).Sides(8);
         body.Limb({{"ThighR", 0.032f}, {"ShinR", 0.03f}, {"FootR", 0.03f}}, plumage.legs).Blend(0).Sides(6);
         for (const float yaw : {-35.0f, 5.0f, 45.0f, 180.0f}) {
             const Vector3 heel{0.13f, 0.03f, 0},
@@ -188,7 +188,7 @@ Species MakeRedBird() {
     Body::Volume& head = addBird(body, rig, {Red, Coral, Red, Yellow, Blue, Iron});
     for (const float side : {-1.0f, 1.0f})
         head.Paint(Region::Oval({0.13f * side, 0.98f, 0.26f}, {0.11f, 0.115f, 0.12f}), Cream);
-    AddEyes(body, rig, {.radius = 0.056f, .facing = {0.72f, 0.05f, 1}, .frown = 22, .brow = DarkRed});
+    AddEyes(body, rig, {.radius = 0.056f, .facing = {0.72f, 0.05f, 1}, .frown = DarkRed});
     body.Limb({{"Head", {0, 0.97f, 0.3f}, 0.085f},
                {"Head", {0, 0.955f, 0.41f}, 0.066f},
                {"Head", {0, 0.84f, 0.46f}, 0.012f}},
@@ -207,7 +207,7 @@ Species MakeBlueBird() {
     Body body(rig, 0.8f);
     addBird(body, rig, {Blue, Cotton, Blue, Cyan, Navy, Orange})
         .Paint(Region::Oval({0, 0.85f, 0.26f}, {0.19f, 0.11f, 0.16f}), Cotton);
-    AddEyes(body, rig, {.radius = 0.058f, .facing = {0.66f, 0.1f, 1}, .frown = 22, .brow = Navy});
+    AddEyes(body, rig, {.radius = 0.058f, .facing = {0.66f, 0.1f, 1}, .frown = Navy});
     addPointedBeak(body, 0.34f, 0.075f, Orange);
     addCrest(body, {0, 0.21f, -0.13f}, Navy);
     addTailFan(body, rig, 0.52f, Navy, Cyan);
@@ -217,8 +217,8 @@ Species MakeBlueBird() {
 Species MakeCock() {
     const Rig rig = birdRig();
     Body body(rig, 0.7f);
-    addBird(body, rig, {Cotton, Cotton, Cotton, Cream, LightFur, Beak});
-    AddEyes(body, rig, {.radius = 0.046f, .facing = {0.7f, 0.05f, 1}, .white = Pupil, .pupil = 0.9f});
+    addBird(body, rig, {Cotton, Cotton, Cotton, Honey, Copper, Beak});
+    AddEyes(body, rig, {.radius = 0.046f, .facing = {0.7f, 0.05f, 1}, .white = Pupil, .pupil = 0.9f, .sides = 10});
     addPointedBeak(body, 0.15f, 0.062f, Beak);
     for (const Vector3 lobe : {Vector3{0, 1.15f, 0.24f}, {0, 1.22f, 0.15f}, {0, 1.21f, 0.04f}, {0, 1.14f, -0.04f}})
         body.Attach("Head", Shapes::Ellipsoid({0.036f, 0.095f, 0.065f}, 8).Move(lobe).Paint(Red));

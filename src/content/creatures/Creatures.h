@@ -7,25 +7,36 @@
 /// The island's animals. Each faces +z, stands on its origin (swimmers and the bat are centred on it), and starts in
 /// its state "Idle". The states have no transitions: play them by name, or add your own with Animator::Extend.
 ///
-///     Kind                 Size in metres     Further states (* plays once)
-///     Bear, Gorilla,       2.0 tall, face     Walk Run Roar* Slap1* Slap2* Flinch*. All four are upright at rest and
-///     share StandingShark,       at about 1.6       their clips. Slaps raise AttackEnter, Attack and AttackExit; a
-///     flinch raises StandingCrocodile                       DamageEnter and DamageExit. The bear and the gorilla run
-///     on all fours. Crocodile            3.3 long           Walk Run Eat Attack Dog                  0.7 tall Walk Run
-///     Eat Rabbit               0.6 with its ears  Walk Run Eat Crab                 0.6 wide           Walk Run Eat;
-///     it walks along its x Cock                 0.7 tall           Walk Run Eat Turn Fly Attack RedBird,
-///     BlueBird    1.2 tall, 2 wide   the same Shark                3.0 long           Swim Attack Trout, Perch, 0.6
-///     long           Swim Catfish Mosquito, Wasp       0.2 long           Fly Attack; they perch when idle, and bite
-///     at their origin Bat                  0.6 wide           Fly Attack Hang; it hovers when idle, and hangs from its
-///     origin
+///     Kind                     Metres            Further states (* plays once)
+///     Bear, Gorilla            2.0 tall          Walk Run Roar* Slap1* Slap2* Flinch*; they run on all fours
+///     StandingShark            2.0 tall          the same, running upright
+///     StandingCrocodile        2.0 tall          the same, running upright
+///     Crocodile                3.4 long          Walk Run Eat Attack
+///     Dog                      0.7 tall          Walk Run Eat
+///     Rabbit                   0.6 with ears     Walk Run Eat
+///     Crab                     0.6 wide          Walk Run Eat; it walks along its x
+///     Cock                     0.7 tall          Walk Run Eat Turn Fly Attack
+///     RedBird, BlueBird        1.3 tall, 2.2 wide in flight; the cock's states
+///     Shark                    3.1 long          Swim Attack
+///     Trout, Perch, Catfish    0.6 long          Swim
+///     Mosquito, Wasp           0.2 long          Fly Attack; idle, they perch on their legs
+///     Bat                      0.6 wide          Fly Attack Hang; idle, it hovers; it hangs from its origin
+///
+/// The first four are upright at rest, with the face at about 1.6 and the arms half spread, and one clip fits them all.
+/// Slap1 is right-handed and Slap2 left-handed; they land about 0.9 ahead at 1.4 high, and raise AttackEnter, Attack
+/// and AttackExit. Flinch raises DamageEnter and DamageExit.
 ///
 /// Bones, where a name in R has a twin in L:
-///     Hips > Spine > Chest > Neck > Head > Jaw, EyeR, EarR     the jaw or beak opens by +x; eyes close by their y
-///     scale Chest > UpperArmR > ForearmR > HandR                     arms, front legs, wings (spread at rest) and fins
-///     Hips > ThighR > ShinR > FootR;  Hips > Tail > TailTip
-/// Only the dog and the rabbit have ears that move, and swimmers have no legs. The others differ:
-///     Crab:     Hips > EyeR, Leg1R to Leg3R, UpperArmR > HandR > PincerR
-///     Insects:  Chest > Head, Tail, WingR;  LegsR
+///
+///     Hips > Spine > Chest > Neck > Head > Jaw, EyeR, EarR    +x opens a jaw or beak; a small y scale shuts an eye
+///     Chest > UpperArmR > ForearmR > HandR                    arms, front legs, fins and wings (spread at rest)
+///     Hips > ThighR > ShinR > FootR
+///     Hips > Tail > TailTip
+///
+/// Only the dog and the rabbit have ears that move, and swimmers have no legs. Two body plans differ:
+///
+///     Crab       Hips > EyeR, Leg1R to Leg3R, UpperArmR > HandR > PincerR
+///     Insects    Chest > Head, Tail, WingR; and LegsR, which stays put when the chest tips
 namespace Keldor::Creatures {
 
 enum class Kind {

@@ -26,11 +26,12 @@ Pose waddle(float phase, float effort) {
     const auto side = [effort](float at) {
         return Pose{{"ThighR", {-26 * Sin(at), 0, 0}},
                     {"ShinR", {34 * Lift(at + 90), 0, 0}},
+                    {"FootR", {26 * Sin(at) - 34 * Lift(at + 90), 0, 0}},
                     {"UpperArmR", {26 * Sin(at), 0, 0}}} *
                effort;
     };
     return fighterStance() + Alternating(phase, side) +
-           Pose{{"Hips", {0, 0, 4 * Cos(phase)}, {0, 0.025f * Abs(Cos(phase)), 0}},
+           Pose{{"Hips", {0, 0, 4 * Cos(phase)}, {0, 0.035f * Abs(Cos(phase)) - 0.015f, 0}},
                 {"Spine", {6, 8 * Sin(phase), 0}},
                 {"Head", {-5, -6 * Sin(phase), -3 * Cos(phase)}},
                 {"Tail", {6, 14 * Sin(phase), 0}},
@@ -47,7 +48,7 @@ Pose gallop(float phase, float stoop) {
                     {"ForearmR", {-35 * Lift(at + 90), 0, -6}}};
     };
     return side(phase) + Mirrored(side(phase + 35)) +
-           Pose{{"Hips", {pitch, 0, 0}, {0, 0.04f + 0.05f * Sin(phase - 60), -0.3f}},
+           Pose{{"Hips", {pitch, 0, 0}, {0, 0.07f + 0.04f * Sin(phase - 60), -0.3f}},
                 {"Neck", {-pitch * 0.45f, 0, 0}},
                 {"Head", {-pitch * 0.5f, 0, 0}},
                 {"Jaw", {14, 0, 0}}};
@@ -152,33 +153,34 @@ Species MakeBear() {
                              .head = {0, 1.48f, 0.04f},
                              .jaw = {0, 1.53f, 0.2f},
                              .eye = {0.08f, 1.74f, 0.15f},
-                             .shoulder = {0.36f, 1.25f, 0},
+                             .shoulder = {0.33f, 1.25f, 0},
                              .hand = {0.7f, 0.78f, 0.02f},
                              .thigh = Vector3{0.23f, 0.56f, 0},
                              .foot = {0.28f, 0.14f, 0},
                              .tail = {0, 0.58f, -0.36f},
                              .tailTip = {0, 0.58f, -0.46f}}
                         .ToRig();
-    const Color fur = BrownFur.Shaded(1.12f);
+    const Color fur = Lerp(BrownFur, Copper, 0.35f);
     Body body(rig, 0.85f);
     body.Limb({{"Hips", {0, 0.74f, 0}, 0.47f}, {"Spine", {0, 0.94f, 0}, 0.46f}, {"Chest", {0, 1.16f, 0}, 0.38f}}, fur)
         .Squash({1, 1, 0.9f})
         .Paint(Region::Oval({0, 0.86f, 0.4f}, {0.31f, 0.4f, 0.3f}), LightFur);
     body.Ball("Neck", {0, 1.4f, 0.02f}, {0.3f, 0.2f, 0.27f}, fur).Sides(10);
-    body.Ball("Head", {0, 1.66f, 0.06f}, {0.37f, 0.31f, 0.32f}, fur).Sides(16);
-    AddEyes(body, rig, {.radius = 0.062f, .facing = {0.35f, 0.1f, 1}, .frown = 18, .brow = DarkBark.Shaded(0.7f)});
+    body.Ball("Head", {0, 1.66f, 0.06f}, {0.37f, 0.31f, 0.32f}, fur).Sides(20);
+    AddEyes(body, rig, {.radius = 0.062f, .facing = {0.35f, 0.1f, 1}, .frown = DarkBark.Shaded(0.7f)});
     body.Ball("Head", {0, 1.6f, 0.35f}, {0.17f, 0.11f, 0.17f}, LightFur).Blend(0).Sides(12);
     body.Ball("Head", {0, 1.655f, 0.49f}, {0.075f, 0.05f, 0.05f}, Pupil).Blend(0).Sides(8);
     addMouth(body, {0, 1.49f, 0.32f}, {0.135f, 0.06f, 0.15f}, LightFur);
     body.Ball("Tail", {0, 0.58f, -0.44f}, 0.1f, fur);
     body.BothSides([&] {
-        body.Ball("Head", {0.27f, 1.91f, 0.02f}, {0.125f, 0.125f, 0.07f}, fur).Sides(10);
-        body.Attach("Head", Shapes::Ellipsoid({0.07f, 0.07f, 0.03f}, 8).Move({0.275f, 1.915f, 0.075f}).Paint(LightFur));
+        body.Ball("Head", {0.27f, 1.91f, 0.02f}, {0.125f, 0.125f, 0.07f}, fur).Sides(12);
+        body.Attach("Head",
+                    Shapes::Ellipsoid({0.07f, 0.07f, 0.03f}, 10).Move({0.275f, 1.915f, 0.075f}).Paint(LightFur));
         body.Attach("Head", Spike({0.085f, 1.54f, 0.44f}, {0, -0.07f, 0}, 0.022f, White));
-        body.Limb({{"UpperArmR", 0.175f}, {"ForearmR", 0.15f}, {"HandR", 0.15f}}, fur).Sides(10);
+        body.Limb({{"UpperArmR", 0.175f}, {"ForearmR", 0.15f}, {"HandR", 0.16f}}, fur).Sides(14);
         body.Attach("HandR",
                     Spikes({0.75f, 0.67f, -0.05f}, {0.75f, 0.67f, 0.09f}, 3, {0.02f, -0.11f, 0}, 0.032f, Bone));
-        body.Limb({{"ThighR", 0.23f}, {"ShinR", 0.185f}, {"FootR", {0.28f, 0.17f, 0}, 0.15f}}, fur).Sides(10);
+        body.Limb({{"ThighR", 0.215f}, {"ShinR", 0.185f}, {"FootR", {0.28f, 0.17f, 0}, 0.15f}}, fur).Sides(12);
         body.Ball("FootR", {0.29f, 0.09f, 0.09f}, {0.165f, 0.1f, 0.22f}, fur).Sides(10);
         body.Attach("FootR", Spikes({0.21f, 0.07f, 0.26f}, {0.37f, 0.07f, 0.26f}, 3, {0, -0.03f, 0.12f}, 0.035f, Bone));
     });
@@ -191,19 +193,23 @@ Species MakeGorilla() {
                              .head = {0, 1.48f, 0.12f},
                              .jaw = {0, 1.5f, 0.24f},
                              .eye = {0.085f, 1.7f, 0.22f},
-                             .shoulder = {0.48f, 1.32f, 0},
+                             .shoulder = {0.46f, 1.28f, 0},
                              .hand = {0.88f, 0.62f, 0.04f},
                              .thigh = Vector3{0.2f, 0.54f, -0.04f},
                              .foot = {0.29f, 0.12f, -0.02f},
                              .tail = {0, 0.6f, -0.2f},
                              .tailTip = {0, 0.6f, -0.3f}}
                         .ToRig();
-    const Color fur = DarkFur.Shaded(1.1f), hide = Lerp(Grey, LightFur, 0.3f);
+    const Color fur = Lerp(DarkFur, Grey, 0.2f), hide = Lerp(Grey, PaleSkin, 0.45f);
     Body body(rig, 0.85f);
     body.Limb({{"Hips", {0, 0.68f, -0.04f}, 0.34f}, {"Spine", {0, 0.9f, 0}, 0.41f}, {"Chest", {0, 1.16f, 0}, 0.5f}},
               fur)
         .Squash({1, 0.85f, 0.8f})
-        .Paint(Region::Oval({0, 0.88f, 0.34f}, {0.24f, 0.3f, 0.2f}), hide);
+        .Sides(18)
+        .Paint(Region::Oval({0, 0.92f, 0.34f}, {0.24f, 0.34f, 0.24f}), hide.Shaded(0.85f))
+        .Paint(Region::Oval({0.15f, 1.17f, 0.36f}, {0.19f, 0.15f, 0.2f}) |
+                   Region::Oval({-0.15f, 1.17f, 0.36f}, {0.19f, 0.15f, 0.2f}),
+               hide, 0.02f);
     body.Ball("Neck", {0, 1.45f, 0.02f}, {0.33f, 0.22f, 0.26f}, fur).Sides(10);
     body.Limb({{"Head", {0, 1.62f, 0.14f}, 0.28f}, {"Head", {0, 1.86f, 0.06f}, 0.15f}}, fur).Sides(14);
     body.BothSides(
@@ -219,16 +225,18 @@ Species MakeGorilla() {
             Shapes::Ellipsoid({0.03f, 0.02f, 0.02f}, 6).Rotate({0, 0, 25}).Move({0.042f, 1.61f, 0.47f}).Paint(Pupil));
         body.Attach("Head", Shapes::Ellipsoid({0.04f, 0.065f, 0.05f}, 6).Move({0.28f, 1.67f, 0.13f}).Paint(hide));
         body.Attach("Jaw", Spike({0.1f, 1.47f, 0.44f}, {0.005f, 0.075f, 0.035f}, 0.024f, White));
-        body.Ball("Chest", {0.17f, 1.19f, 0.29f}, {0.2f, 0.16f, 0.13f}, hide).Blend(0).Sides(10);
+
         body.Limb({{"UpperArmR", 0.24f},
                    {"ForearmR", 0.17f},
                    {"ForearmR", {0.79f, 0.78f, 0.03f}, 0.19f},
                    {"HandR", 0.14f}},
                   fur)
-            .Sides(10);
-        body.Ball("HandR", {0.92f, 0.51f, 0.05f}, {0.135f, 0.15f, 0.16f}, hide).Blend(0).Sides(10);
+            .Sides(14);
+        body.Ball("HandR", {0.92f, 0.51f, 0.05f}, {0.13f, 0.13f, 0.155f}, hide).Blend(0).Sides(10);
+        for (const float z : {-0.04f, 0.05f, 0.14f})
+            body.Attach("HandR", Shapes::Capsule({0.97f, 0.45f, z}, {0.89f, 0.39f, z}, 0.052f, 6).Paint(hide));
         body.Attach("HandR", Shapes::Capsule({0.86f, 0.55f, 0.16f}, {0.81f, 0.47f, 0.2f}, 0.05f, 6).Paint(hide));
-        body.Limb({{"ThighR", 0.21f}, {"ShinR", 0.17f}, {"FootR", {0.29f, 0.16f, -0.02f}, 0.13f}}, fur).Sides(8);
+        body.Limb({{"ThighR", 0.21f}, {"ShinR", 0.17f}, {"FootR", {0.29f, 0.16f, -0.02f}, 0.13f}}, fur).Sides(10);
         body.Ball("FootR", {0.31f, 0.07f, 0.09f}, {0.14f, 0.075f, 0.21f}, hide).Blend(0).Sides(8);
     });
     return Fighter(rig, body, 48);

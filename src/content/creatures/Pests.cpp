@@ -55,7 +55,7 @@ Species insect(const Rig& rig, const Body& body, const Pose& bite) {
 Pose beat(float phase) {
     return BothSides({{"Hips", {}, {0, -0.04f * Sin(phase), 0}},
                       {"UpperArmR", {0, -26 * Sin(phase + 180), 30 * Sin(phase)}},
-                      {"HandR", {0, -24 * Sin(phase + 120), 14 * Sin(phase - 60)}}});
+                      {"HandR", {0, -30 * Sin(phase + 120), 0}}});
 }
 
 ControllerPtr batStates() {
@@ -86,8 +86,7 @@ Species MakeMosquito() {
         body.Limb({{"Tail", 0.045f}, {"Tail", {0, 0.29f, -0.29f}, 0.082f}, {"Tail", {0, 0.25f, -0.5f}, 0.025f}}, Berry)
             .Blend(0)
             .Sides(6);
-    for (const float z : {-0.2f, -0.3f, -0.4f})
-        abdomen.Paint(Region::Band({0, 0, z}, Vector3::Forward, 0.04f), Cream);
+    AddStripes(abdomen, Vector3::Back, {0.21f, 0.34f}, 0.05f, Cream, Berry);
     body.Ball("Head", {0, 0.34f, 0.17f}, 0.085f, Iron).Blend(0).Sides(8);
     body.Attach("Head", Spike({0, 0.32f, 0.22f}, {0, -0.13f, 0.33f}, 0.026f, Black));
     body.BothSides([&] {
@@ -107,14 +106,15 @@ Species MakeWasp() {
     Body::Volume& abdomen =
         body.Limb({{"Tail", {0, 0.26f, -0.25f}, 0.155f}, {"Tail", {0, 0.22f, -0.45f}, 0.07f}}, Yellow)
             .Blend(0)
-            .Sides(8);
-    for (const float z : {-0.22f, -0.36f})
-        abdomen.Paint(Region::Band({0, 0.26f, z}, {0, 0.2f, 1}, 0.07f), Black);
+            .Sides(10);
+    AddStripes(abdomen, Vector3::Back, {0.2f, 0.35f}, 0.075f, Black, Yellow);
     body.Attach("Tail", Spike({0, 0.215f, -0.48f}, {0, -0.04f, -0.17f}, 0.04f, Black));
-    body.Ball("Head", {0, 0.31f, 0.23f}, {0.14f, 0.125f, 0.115f}, Yellow).Blend(0).Sides(8);
+    body.Ball("Head", {0, 0.31f, 0.23f}, {0.14f, 0.125f, 0.115f}, Yellow).Blend(0).Sides(10);
     body.BothSides([&] {
-        body.Attach("Head", Eyeball({0.07f, 0.335f, 0.315f},
-                                    {.radius = 0.058f, .facing = {0.55f, 0.2f, 1}, .frown = 26, .sides = 6}));
+        body.Attach("Head",
+                    Eyeball({0.07f, 0.335f, 0.315f}, {.radius = 0.058f, .facing = {0.55f, 0.2f, 1}, .sides = 8}));
+        body.Attach("Head",
+                    Shapes::Rod({0.015f, 0.365f, 0.345f}, {0.105f, 0.41f, 0.28f}, 0.02f, 0.016f, 4).Paint(Black));
         body.Attach("Head", Shapes::Tube({{{0.04f, 0.41f, 0.24f}, 0.014f},
                                           {{0.08f, 0.55f, 0.28f}, 0.014f},
                                           {{0.12f, 0.56f, 0.38f}, 0.02f}},
@@ -149,7 +149,7 @@ Species MakeBat() {
     body.Ball("Spine", {0, -0.04f, 0}, {0.115f, 0.14f, 0.105f}, fur)
         .Sides(8)
         .Paint(Region::Oval({0, -0.05f, 0.1f}, {0.075f, 0.1f, 0.07f}), Lilac);
-    body.Ball("Head", {0, 0.18f, 0.02f}, {0.145f, 0.125f, 0.12f}, fur).Sides(10);
+    body.Ball("Head", {0, 0.18f, 0.02f}, {0.145f, 0.125f, 0.12f}, fur).Sides(12);
     AddEyes(body, rig, {.radius = 0.04f, .facing = {0.35f, 0.05f, 1}, .white = Yellow, .pupil = 0.55f, .sides = 8});
     body.Attach("Head", Shapes::Ellipsoid({0.024f, 0.017f, 0.018f}, 5).Move({0, 0.165f, 0.14f}).Paint(Pink));
     body.Attach("Jaw", Shapes::Ellipsoid({0.05f, 0.02f, 0.025f}, 6).Move({0, 0.12f, 0.108f}).Paint(Mouth));

@@ -30,15 +30,15 @@ void addSharkHead(Body& body, const Rig& rig, Vector3 skull) {
                {"Head", skull + Vector3{0, 0.13f, 0.7f}, 0.1f}},
               SharkBlue)
         .Squash({1, 0.82f, 1})
-        .Sides(16)
+        .Sides(20)
         .Paint(Region::Beyond(skull + Vector3{0, -0.04f, 0.3f}, {0, -1, 0.22f}), White)
-        .Paint(Region::Oval(skull + Vector3{0, -0.27f, 0.2f}, {0.27f, 0.17f, 0.36f}), Mouth);
-    AddEyes(body, rig, {.radius = 0.075f, .facing = {1, 0.3f, 0.7f}, .pupil = 0.55f, .frown = 24, .brow = Navy});
+        .Paint(Region::Oval(skull + Vector3{0, -0.25f, 0.22f}, {0.33f, 0.17f, 0.42f}), Mouth);
+    AddEyes(body, rig, {.radius = 0.075f, .facing = {1, 0.3f, 0.7f}, .pupil = 0.55f, .frown = Navy});
     body.Limb({{"Jaw", skull + Vector3{0, -0.24f, 0}, 0.31f}, {"Jaw", skull + Vector3{0, -0.33f, 0.3f}, 0.23f}}, White)
         .Squash({1, 0.45f, 1})
         .Blend(0)
         .Sides(14)
-        .Paint(Region::Oval(skull + Vector3{0, -0.17f, 0.18f}, {0.24f, 0.16f, 0.34f}), Tongue);
+        .Paint(Region::Oval(skull + Vector3{0, -0.17f, 0.18f}, {0.27f, 0.18f, 0.39f}), Berry);
     body.BothSides([&] {
         for (float angle = 11; angle < 100; angle += 21) {
             const Vector3 upper{0.255f * Sin(angle), -0.13f - 0.0004f * angle, 0.2f + 0.33f * Cos(angle)};
@@ -46,8 +46,10 @@ void addSharkHead(Body& body, const Rig& rig, Vector3 skull) {
             body.Attach("Head", Spike(skull + upper, {0, -0.12f, 0}, 0.045f, White));
             body.Attach("Jaw", Spike(skull + lower, {0, 0.1f, 0}, 0.04f, White));
         }
-        for (const float z : {-0.1f, -0.02f, 0.06f}) {
-            const auto side = [&](float y) { return body.SurfaceAt(skull + Vector3{0, y, z}, Vector3::Right); };
+        for (const float z : {-0.04f, 0.04f, 0.12f}) {
+            const auto side = [&](float y) {
+                return body.SurfaceAt(skull + Vector3{0, y, z}, Vector3::Right) + Vector3{0.012f, 0, 0};
+            };
             body.Attach("Head", Shapes::Tube({{side(0.13f), 0.008f}, {side(0.04f), 0.018f}, {side(-0.05f), 0.008f}},
                                              {.sides = 4, .steps = 1, .ends = Shapes::Ends::Flat})
                                     .Paint(Navy));
@@ -76,14 +78,14 @@ Rig fishRig(const FishLook& look) {
                     .head = {0, 0, 0.24f},
                     .jaw = {0, -0.03f, 0.36f},
                     .eye = {0, look.height * 0.26f, 0.32f},
-                    .shoulder = {look.width * 0.9f, -0.05f, 0.18f},
+                    .shoulder = {look.width * 0.65f, -0.04f, 0.2f},
                     .hand = {look.width + 0.1f, -0.1f, 0.04f},
                     .tail = {0, 0, -0.1f},
                     .tailTip = {0, 0, -0.29f}}
         .ToRig();
 }
 
-/// Gives the trunk, for the kind's own markings.
+/// Gives the trunk, for the kind's own belly and markings.
 Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look) {
     const float h = look.height;
     Body::Volume& trunk = body.Limb({{"Head", {0, 0, 0.47f - h * look.headRadius}, h * look.headRadius},
@@ -92,9 +94,8 @@ Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look) {
                                      {"TailTip", h * 0.27f}},
                                     look.back)
                               .Squash({look.width / h, 1, 1})
-                              .Sides(10)
-                              .Paint(Region::Below(-h * 0.35f), look.belly);
-    AddEyes(body, rig, {.radius = 0.048f, .facing = {1, 0.25f, 0.4f}, .sides = 8});
+                              .Sides(10);
+    AddEyes(body, rig, {.radius = 0.048f, .facing = {1, 0.4f, 0.3f}, .sides = 10});
     body.Attach("Jaw", Shapes::Torus(0.026f, 0.014f, 6, 4)
                            .Rotate({90, 0, 0})
                            .Scale({look.width / h * 1.7f, 0.8f, 1})
@@ -159,11 +160,11 @@ Species MakeShark() {
 }
 
 Species MakeStandingShark() {
-    const Vector3 skull{0, 1.66f, 0.04f};
+    const Vector3 skull{0, 1.68f, 0.12f};
     const Rig rig = Skeleton{.hips = {0, 0.62f, -0.04f},
                              .chest = {0, 1.14f, -0.04f},
                              .head = {0, 1.5f, 0},
-                             .jaw = {0, 1.46f, 0},
+                             .jaw = {0, 1.48f, 0.1f},
                              .eye = skull + Vector3{0.05f, 0.1f, 0.25f},
                              .shoulder = {0.34f, 1.2f, 0},
                              .hand = {0.74f, 0.78f, 0.02f},
@@ -176,11 +177,11 @@ Species MakeStandingShark() {
     body.Limb({{"Hips", {0, 0.3f, -0.1f}, 0.14f},
                {"Hips", 0.3f},
                {"Spine", {0, 0.92f, 0}, 0.41f},
-               {"Chest", {0, 1.2f, -0.02f}, 0.42f},
-               {"Neck", {0, 1.5f, -0.02f}, 0.37f}},
+               {"Chest", {0, 1.2f, -0.04f}, 0.4f},
+               {"Neck", {0, 1.52f, -0.03f}, 0.35f}},
               SharkBlue)
         .Sides(16)
-        .Paint(Region::Oval({0, 1.15f, 0.35f}, {0.33f, 0.8f, 0.36f}), White);
+        .Paint(Region::Oval({0, 1.15f, 0.33f}, {0.35f, 0.8f, 0.38f}), White);
     addSharkHead(body, rig, skull);
     addSharkFin(body, "Neck", {0, 1.5f, -0.28f}, {0, 1.72f, -0.58f}, {0, 2.02f, -0.76f}, 0.29f);
     addSharkFin(body, "Tail", {0, 0.62f, -0.28f}, {0, 0.6f, -0.4f}, {0, 0.53f, -0.5f}, 0.1f);
@@ -188,7 +189,7 @@ Species MakeStandingShark() {
         body.Limb({{"UpperArmR", 0.19f}, {"ForearmR", 0.2f}, {"HandR", 0.14f}, {"HandR", {0.84f, 0.56f, 0}, 0.035f}},
                   SharkBlue)
             .Squash({0.5f, 0.8f, 1})
-            .Sides(10);
+            .Sides(12);
         body.Limb({{"ThighR", 0.14f},
                    {"ShinR", {0.18f, 0.14f, -0.03f}, 0.17f},
                    {"FootR", 0.13f},
@@ -213,7 +214,7 @@ Species MakeTrout() {
                         .tailNotch = -0.46f};
     const Rig rig = fishRig(look);
     Body body(rig);
-    addFish(body, rig, look).Paint(Region::Band({0, -0.008f, 0}, Vector3::Up, 0.065f), Pink);
+    addFish(body, rig, look).Paint(Region::Below(0.02f), Pink).Paint(Region::Below(-0.035f), look.belly);
     body.BothSides([&] {
         for (int i = 0; i < 7; ++i) {
             const Vector3 out{1, i % 2 ? 2.0f : 0.6f, 0}, at = body.SurfaceAt({0, 0, 0.2f - 0.052f * i}, out);
@@ -246,8 +247,8 @@ Species MakePerch() {
     const Rig rig = fishRig(look);
     Body body(rig);
     Body::Volume& trunk = addFish(body, rig, look);
-    for (const float z : {0.14f, 0.02f, -0.1f})
-        trunk.Paint(Region::Band({0, 0, z}, Vector3::Forward, 0.055f) & Region::Above(-0.07f), DarkLeaf);
+    AddStripes(trunk, Vector3::Back, {-0.19f, -0.06f, 0.07f}, 0.055f, DarkLeaf, look.back);
+    trunk.Paint(Region::Below(-0.075f), look.belly);
     return fish(rig, body);
 }
 
@@ -262,7 +263,7 @@ Species MakeCatfish() {
                         .tailNotch = -0.57f};
     const Rig rig = fishRig(look);
     Body body(rig);
-    addFish(body, rig, look);
+    addFish(body, rig, look).Paint(Region::Below(-0.045f), look.belly);
     const Shapes::TubeStyle whisker{.sides = 4, .steps = 2, .ends = Shapes::Ends::Flat};
     body.BothSides([&] {
         body.Attach("Head", Shapes::Tube({{{0.06f, 0.01f, 0.44f}, 0.016f},

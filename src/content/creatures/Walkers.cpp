@@ -5,7 +5,7 @@ namespace {
 
 using namespace Palette;
 
-const Color CrocodileGreen = Lerp(Leaf, Olive, 0.25f), CrocodileBelly = Lerp(Sprout, Sand, 0.65f);
+const Color CrocodileGreen = Lerp(Leaf, Olive, 0.25f), CrocodileBelly = Lerp(Sprout, FlameCore, 0.75f);
 
 Pose wag(float phase, float degrees) {
     return {{"Tail", {0, degrees * Sin(phase), 0}}, {"TailTip", {0, degrees * Sin(phase - 70), 0}}};
@@ -69,7 +69,8 @@ Pose crawl(float phase) {
 /// About the middle of the skull. The crocodile has the same head whether it crawls or stands.
 void addCrocodileHead(Body& body, const Rig& rig, Vector3 skull) {
     const auto at = [skull](float x, float y, float z) { return skull + Vector3{x, y, z}; };
-    body.Ball("Head", skull, {0.3f, 0.23f, 0.3f}, CrocodileGreen).Sides(12);
+    body.Ball("Head", skull, {0.3f, 0.23f, 0.3f}, CrocodileGreen).Sides(14);
+    body.Attach("Head", Shapes::Ellipsoid({0.17f, 0.13f, 0.15f}, 8).Move(at(0, -0.14f, 0.17f)).Paint(Mouth));
     body.Limb({{"Head", at(0, 0, 0.15f), 0.25f},
                {"Head", at(0, -0.01f, 0.48f), 0.185f},
                {"Head", at(0, 0, 0.7f), 0.195f}},
@@ -83,8 +84,7 @@ void addCrocodileHead(Body& body, const Rig& rig, Vector3 skull) {
              .facing = {0.55f, 0.15f, 1},
              .white = FlameCore,
              .pupil = 0.5f,
-             .frown = 20,
-             .brow = DarkLeaf});
+             .frown = DarkLeaf.Shaded(0.65f)});
     body.Limb({{"Jaw", at(0, -0.15f, 0.03f), 0.26f},
                {"Jaw", at(0, -0.16f, 0.4f), 0.17f},
                {"Jaw", at(0, -0.16f, 0.67f), 0.165f}},
@@ -216,7 +216,7 @@ Species MakeStandingCrocodile() {
                              .head = {0, 1.5f, -0.02f},
                              .jaw = skull + Vector3{0, -0.1f, -0.08f},
                              .eye = skull + Vector3{0.14f, 0.23f, 0.04f},
-                             .shoulder = {0.3f, 1.22f, 0},
+                             .shoulder = {0.27f, 1.22f, 0},
                              .hand = {0.66f, 0.78f, 0.02f},
                              .thigh = Vector3{0.22f, 0.56f, 0},
                              .foot = {0.29f, 0.12f, 0},
@@ -229,12 +229,10 @@ Species MakeStandingCrocodile() {
                                      {"Spine", {0, 0.92f, 0.01f}, 0.39f},
                                      {"Chest", {0, 1.15f, 0}, 0.33f},
                                      {"Neck", {0, 1.45f, -0.02f}, 0.24f}},
-                                    CrocodileGreen)
+                                    CrocodileBelly)
                               .Sides(14);
-    const Region belly = Region::Oval({0, 0.98f, 0.32f}, {0.28f, 0.62f, 0.3f});
-    trunk.Paint(belly, CrocodileBelly);
-    for (const float y : {0.72f, 0.92f, 1.15f})
-        trunk.Paint(belly & Region::Band({0, y, 0}, Vector3::Up, 0.03f), CrocodileBelly.Shaded(0.8f));
+    AddStripes(trunk, Vector3::Up, {0.62f, 0.9f, 1.18f}, 0.14f, CrocodileBelly.Shaded(0.9f), CrocodileBelly);
+    trunk.Paint(!Region::Oval({0, 0.98f, 0.32f}, {0.28f, 0.62f, 0.3f}), CrocodileGreen);
     body.Limb({{"Tail", 0.26f}, {"TailTip", 0.16f}, {"TailTip", tailEnd, 0.035f}}, CrocodileGreen).Sides(10);
     addScutes(body, "Chest", {0, 1.5f, 0}, {0, 1.05f, 0}, 3, Vector3::Back, 0.1f);
     addScutes(body, "Spine", {0, 1.05f, 0}, {0, 0.72f, 0}, 2, Vector3::Back, 0.11f);
@@ -242,7 +240,7 @@ Species MakeStandingCrocodile() {
     addScutes(body, "TailTip", rig["TailTip"], tailEnd, 3, Vector3::Up, 0.07f);
     addCrocodileHead(body, rig, skull);
     body.BothSides([&] {
-        body.Limb({{"UpperArmR", 0.135f}, {"ForearmR", 0.11f}, {"HandR", 0.125f}}, CrocodileGreen).Sides(8);
+        body.Limb({{"UpperArmR", 0.135f}, {"ForearmR", 0.11f}, {"HandR", 0.125f}}, CrocodileGreen).Sides(10);
         body.Attach("HandR", Spikes({0.7f, 0.7f, -0.04f}, {0.7f, 0.7f, 0.08f}, 3, {0.04f, -0.12f, 0}, 0.032f, Bone));
         body.Limb({{"ThighR", 0.2f}, {"ShinR", 0.15f}, {"FootR", 0.11f}}, CrocodileGreen).Sides(8);
         addClawedFoot(body, "FootR", {0.3f, 0.06f, 0.1f});
@@ -323,7 +321,7 @@ Species MakeRabbit() {
                              .tail = {0, 0.24f, -0.32f},
                              .tailTip = {0, 0.26f, -0.4f}}
                         .ToRig();
-    const Color coat = Lerp(Cotton, Driftwood, 0.12f);
+    const Color coat = Lerp(Cotton, LightFur, 0.4f);
     Body body(rig, 0.8f);
     body.Limb({{"Hips", 0.235f}, {"Chest", 0.18f}}, coat).Sides(14);
     body.Ball("Neck", rig["Neck"], 0.14f, coat).Sides(8);
@@ -337,12 +335,12 @@ Species MakeRabbit() {
         body.Limb({{"EarR", 0.042f}, {"EarR", {0.115f, 0.86f, 0.16f}, 0.07f}, {"EarR", {0.15f, 1, 0.14f}, 0.04f}}, coat)
             .Squash({1, 1, 0.5f})
             .Sides(8);
-        body.Attach("EarR", Blade({0.09f, 0.71f, 0.2f}, {0.148f, 1, 0.162f}, 0.08f, Pink, Vector3::Forward, 8));
+        body.Attach("EarR", Blade({0.088f, 0.71f, 0.212f}, {0.148f, 1, 0.172f}, 0.085f, Pink, Vector3::Forward, 8));
         for (const float rise : {0.02f, -0.025f})
             body.Attach("Head", Spike({0.08f, 0.475f, 0.4f}, {0.17f, rise, 0}, 0.006f, Grey));
         body.Limb({{"UpperArmR", 0.06f}, {"HandR", 0.048f}, {"HandR", {0.085f, 0.045f, 0.23f}, 0.045f}}, coat).Sides(8);
-        body.Ball("ThighR", {0.15f, 0.18f, -0.11f}, {0.11f, 0.15f, 0.16f}, coat).Blend(0.02f).Sides(10);
-        body.Ball("FootR", {0.19f, 0.045f, -0.03f}, {0.065f, 0.048f, 0.15f}, coat).Sides(8);
+        body.Ball("ThighR", {0.17f, 0.165f, -0.11f}, {0.11f, 0.15f, 0.16f}, coat).Blend(0.02f).Sides(10);
+        body.Ball("FootR", {0.185f, 0.05f, -0.04f}, {0.07f, 0.055f, 0.16f}, coat).Sides(8);
     });
 
     const auto idle = [](float phase) {
@@ -350,8 +348,8 @@ Species MakeRabbit() {
     };
     const ControllerPtr states =
         MakeController({{{"Idle", Cycle(2.8f, idle)},
-                         {"Walk", Cycle(0.5f, [](float phase) { return bound(phase, 0.2f) * 0.7f; })},
-                         {"Run", Cycle(0.32f, [](float phase) { return bound(phase, 0.22f); })},
+                         {"Walk", Cycle(0.5f, [](float phase) { return bound(phase, 0.34f) * 0.7f; })},
+                         {"Run", Cycle(0.32f, [](float phase) { return bound(phase, 0.32f); })},
                          {"Eat", Cycle(0.6f, feed)}}});
     return Resized({rig, body.Finish(), states}, 0.58f);
 }
@@ -377,8 +375,8 @@ Species MakeCrab() {
                     .Paint(Mouth));
     body.BothSides([&] {
         body.Limb({{"Hips", {0.085f, 0.3f, 0.11f}, 0.028f}, {"Hips", rig["EyeR"], 0.022f}}, shell).Sides(6);
-        body.Attach("EyeR", Shapes::Ellipsoid({0.062f, 0.069f, 0.055f}, 8).Move(rig["EyeR"]).Paint(EyeWhite) +
-                                Eyeball(rig["EyeR"] + Vector3{0, 0, 0.03f}, {.radius = 0.055f, .sides = 8}));
+        body.Attach("EyeR", Shapes::Ellipsoid({0.064f, 0.072f, 0.05f}, 10).Move(rig["EyeR"]).Paint(shell) +
+                                Eyeball(rig["EyeR"] + Vector3{0, 0, 0.03f}, {.radius = 0.058f}));
         body.Limb({{"UpperArmR", 0.045f}, {"UpperArmR", {0.35f, 0.23f, 0.19f}, 0.04f}, {"HandR", 0.045f}}, shell)
             .Sides(6);
         body.Limb({{"HandR", {0.4f, 0.39f, 0.27f}, 0.105f},

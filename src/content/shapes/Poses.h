@@ -9,9 +9,9 @@
 ///
 ///     const Pose stand = BothSides({{"UpperArmR", {0, 0, 10}}});
 ///     const Pose windUp = stand + Pose{{"Spine", {0, 30, 0}}, {"Hips", {}, {0, -0.05f, 0}}};
-///     static const ClipPtr slap = Once({{0, stand}, {0.3f, windUp}, {0.4f, Mirrored(windUp), Ease::InQuad}, {0.9f,
-///     stand}},
-///                                      {{0.4f, "Attack"}});
+///     static const ClipPtr slap =
+///         Once({{0, stand}, {0.3f, windUp}, {0.4f, Mirrored(windUp), Ease::InQuad}, {0.9f, stand}},
+///              {{0.4f, "Attack"}});
 ///
 /// Bones rest unrotated, so: +x pitches a bone's top forward and swings a hanging limb back; +y turns it to the body's
 /// right; +z lifts a limb on the right side (+x) outwards and leans a top to the left.

@@ -78,9 +78,9 @@ std::size_t PoseBlender::channelFor(Transform& target, const Track& track) {
 
 void PoseBlender::blend(Channel& channel, const Track* track, float time, float weight) {
     const Property property = channel.kind.property;
-    // A number cannot be read back, so it has no rest value to blend with.
     if (!channel.isKeyed && !track)
         return;
+    // A number cannot be read back, so it has no rest value to blend with.
     if (property == Property::Float && !track)
         return;
     if (property == Property::Float && !channel.isKeyed)

@@ -15,7 +15,8 @@ struct ClipSample {
 /// Lays clips over each other and writes the result to an object's descendants.
 ///
 /// A property's rest value is the one it has when a clip that keys it is first shown. A clip that does not key it
-/// counts as keying that value. Once no clip keys it, it is put to rest and then left alone.
+/// counts as keying that value. Once no clip keys it, it is put to rest and then left alone; a Float track's
+/// number keeps its last value.
 class PoseBlender {
 public:
     /// `samples` runs from the lowest clip to the topmost.

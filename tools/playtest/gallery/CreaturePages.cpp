@@ -21,7 +21,7 @@ void drawPortraits(Studio& studio, const std::string& suffix, float yaw, float p
 
 /// Four moments of each state, from one camera that has room for them all.
 void drawClips(Studio& studio, const std::string& suffix, Kind first, Kind last) {
-    constexpr float Room = 0.08f;
+    constexpr float Room = 0.02f;
     studio.Sheet({.columns = 12, .width = 166, .height = 166, .suffix = suffix});
     for (int index = static_cast<int>(first); index <= static_cast<int>(last); ++index) {
         const auto kind = static_cast<Kind>(index);
@@ -44,6 +44,18 @@ const GalleryPage Portraits("creatures", [](Studio& studio) {
     drawPortraits(studio, "", 215, 14);
     drawPortraits(studio, "side", 270, 5);
     drawPortraits(studio, "above", 320, 45);
+});
+
+const GalleryPage Fighters("creature-fighters", [](Studio& studio) {
+    studio.AddFloor();
+    studio.Sheet({.columns = 4, .width = 400, .height = 480});
+    for (const char* state : {"Idle", "Roar"}) {
+        for (const Kind kind : {Kind::Bear, Kind::Gorilla, Kind::StandingShark, Kind::StandingCrocodile}) {
+            Animator& animator = build(kind);
+            animator.Play(state, 0.45f);
+            studio.Model(state, animator.GetObject(), 195, 6);
+        }
+    }
 });
 
 const GalleryPage Clips("creature-clips", [](Studio& studio) {
