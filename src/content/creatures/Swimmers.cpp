@@ -183,7 +183,7 @@ Species MakeStandingShark() {
         .Sides(16)
         .Paint(Region::Oval({0, 1.15f, 0.33f}, {0.35f, 0.8f, 0.38f}), White);
     addSharkHead(body, rig, skull);
-    addSharkFin(body, "Neck", {0, 1.5f, -0.28f}, {0, 1.72f, -0.58f}, {0, 2.02f, -0.76f}, 0.29f);
+    addSharkFin(body, "Head", {0, 1.6f, -0.22f}, {0, 1.95f, -0.44f}, {0, 2.36f, -0.52f}, 0.3f);
     addSharkFin(body, "Tail", {0, 0.62f, -0.28f}, {0, 0.6f, -0.4f}, {0, 0.53f, -0.5f}, 0.1f);
     body.BothSides([&] {
         body.Limb({{"UpperArmR", 0.19f}, {"ForearmR", 0.2f}, {"HandR", 0.14f}, {"HandR", {0.84f, 0.56f, 0}, 0.035f}},

@@ -19,18 +19,24 @@ void drawPortraits(Studio& studio, const std::string& suffix, float yaw, float p
     }
 }
 
-/// Four moments of each state, from one camera that has room for them all.
+/// Four moments of each state, from a camera that has room for all four.
 void drawClips(Studio& studio, const std::string& suffix, Kind first, Kind last) {
-    constexpr float Room = 0.02f;
+    constexpr float Moments[] = {0.1f, 0.3f, 0.5f, 0.75f};
     studio.Sheet({.columns = 12, .width = 166, .height = 166, .suffix = suffix});
     for (int index = static_cast<int>(first); index <= static_cast<int>(last); ++index) {
         const auto kind = static_cast<Kind>(index);
         Animator& animator = build(kind);
         animator.SetSpeed(0);
-        const Bounds box = Creatures::SpeciesOf(kind).mesh->bounds;
-        studio.Frame(Bounds{box.min - box.Size() * Room, box.max + box.Size() * Room}, 230, 12);
+        const auto& body = *animator.GetObject().GetComponentInChildren<SkinnedMeshRenderer>();
         for (const AnimatorState& state : animator.Controller()->states) {
-            for (const float moment : {0.1f, 0.3f, 0.5f, 0.75f}) {
+            Bounds room;
+            for (const float moment : Moments) {
+                animator.Play(state.name, moment);
+                animator.Evaluate();
+                room.Include(body.BakeMesh().ComputeBounds());
+            }
+            studio.Frame(room, 230, 12);
+            for (const float moment : Moments) {
                 animator.Play(state.name, moment);
                 studio.Step();
                 studio.Snap(state.name);
