@@ -9,7 +9,7 @@
 ///
 ///     Kind                     Metres            Further states (* plays once)
 ///     Bear, Gorilla            2.0 tall          Walk Run Roar* Slap1* Slap2* Flinch*; they run on all fours
-///     StandingShark            2.4 with its fin           the same, running upright
+///     StandingShark            2.4 with its fin  the same, running upright
 ///     StandingCrocodile        2.0 tall          the same, running upright
 ///     Crocodile                3.4 long          Walk Run Eat Attack
 ///     Dog                      0.7 tall          Walk Run Eat
