@@ -1,0 +1,269 @@
+#include "playtest/driver/Playthrough.h"
+
+#include "app/Game.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Time.h"
+#include "engine/data/DataNode.h"
+#include "engine/render/Png.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scenes.h"
+#include "platform/AdKit.h"
+#include "platform/window/Window.h"
+#include "playtest/driver/Album.h"
+#include "playtest/driver/Player.h"
+#include "services/PlayerData.h"
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+namespace Keldor::Playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int ShotWidth = 540, ShotHeight = 960;
+constexpr float IdleSeconds = 120;
+
+double wallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+double rounded(double value) { return Round(value * 100) / 100.0; }
+
+void setAdTrouble(Ads ads) {
+    (void)ads; //ADS
+}
+
+class Hash {
+public:
+    template <class T> void Add(const T& value) {
+        for (std::size_t i = 0; i < sizeof value; ++i)
+            _value = (_value ^ reinterpret_cast<const unsigned char*>(&value)[i]) * 0x100000001B3;
+    }
+    std::uint64_t Value() const { return _value; }
+
+private:
+    std::uint64_t _value = 0xCBF29CE484222325;
+};
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "keldor-XXXXXX") {
+    if (!mkdtemp(_path.data()))
+        throw std::runtime_error("A temporary folder cannot be made. path=" + _path);
+}
+
+TemporaryFolder::~TemporaryFolder() {
+    std::error_code ignored;
+    fs::remove_all(_path, ignored);
+}
+
+Playthrough::Playthrough(Options options) : _options(std::move(options)), _wallStart(wallSeconds()) {
+    _outerSink = Log::SetSink([this](Log::Level level, std::string_view line) {
+        constexpr std::size_t MostShown = 20;
+        if (level == Log::Level::Error)
+            _errors.emplace_back(line);
+        if (level != Log::Level::Info && _errors.size() <= MostShown)
+            fmt::print(stderr, "[{}] {}\n", EnumName(level), line);
+    });
+    if (_options.dataFolder.empty())
+        _options.dataFolder = _temporaryFolder.emplace().Path();
+
+    Game::Definition definition{.runtime = Game::FoldersOfProgram(), .dataFolder = _options.dataFolder};
+    definition.runtime.seed = _options.seed;
+    if (!_options.assetsFolder.empty())
+        definition.runtime.assetsFolder = _options.assetsFolder;
+    _game = std::make_unique<Game>(definition);
+    setAdTrouble(_options.ads);
+
+    if (!_options.shotsFolder.empty())
+        _album = std::make_unique<Album>(_options.shotsFolder);
+    const Habits habits{.takesOffers = _options.ads != Ads::Decline, .usesCamp = _options.usesCamp, .losesFirst = _options.loses};
+    _player = std::make_unique<Player>(habits, ~_options.seed, [this](const std::string& phase) {
+        _phase = phase;
+        _isShotDue = true;
+    });
+}
+
+Playthrough::~Playthrough() = default;
+
+void Playthrough::Start(int day) {
+    if (day > 0)
+        PlayerData::Data().CurrentDay = day;
+    _game->Start();
+}
+
+void Playthrough::StartLevel(const std::string& name) { _game->StartLevel(name); }
+
+void Playthrough::PlayLevel() {
+    const std::vector<LevelControllerBase*> levels = LevelsInScene();
+    if (levels.empty())
+        throw std::runtime_error("The level was not built.");
+    const Ref<LevelControllerBase> level = levels.back();
+    const auto hasEnded = [&] {
+        _outcome = level->IsLevelCompleted() ? Outcome::Won : level->IsLevelFailed() ? Outcome::Lost : Outcome::Open;
+        return _outcome != Outcome::Open;
+    };
+    if (_options.isIdle) {
+        while (!hasEnded() && Time::RealNow() < IdleSeconds)
+            Step();
+        return;
+    }
+
+    const LevelBot* bot = LevelBot::For(*level);
+    if (!bot || (_options.loses && !bot->lose))
+        throw std::runtime_error(bot ? "This level cannot be lost." : "No bot plays this level.");
+    PlayUntil(hasEnded);
+    takeShot(std::string(EnumName(_outcome)));
+    if (_outcome != (_options.loses ? Outcome::Lost : Outcome::Won))
+        throw std::runtime_error(fmt::format("The level was {}, after \"{}\".", _options.loses ? "won" : "lost", _phase));
+}
+
+void Playthrough::PlayDays(int count) {
+    const int lastDay = PlayerData::Data().CurrentDay + count;
+    PlayUntil([&] { return PlayerData::Data().CurrentDay >= lastDay && CanPress("Start"); });
+    takeShot("camp");
+    _outcome = Outcome::Won;
+}
+
+void Playthrough::PlayMonkey(float minutes) {
+    RandomGenerator random(_options.seed * 31);
+    for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
+        const double burstTime = Time::RealNow() + random.Range(1, 25);
+        PlayUntil([&] { return Time::RealNow() >= burstTime; });
+        thrash(random);
+    }
+    // Whatever state that has left, the bot must be able to finish the day from it.
+    PlayDays(1);
+}
+
+void Playthrough::thrash(RandomGenerator& random) {
+    _player->LetGo();
+    setAdTrouble(static_cast<Ads>(random.Integer(0, 4)));
+    auto& queue = Service<InputQueue>();
+    for (int frames = random.Integer(10, 150); frames > 0; --frames) {
+        const Vector2 point{random.Range(0, Screen::Width), random.Range(0, Screen::Height)};
+        switch (random.Integer(0, 8)) {
+        case 0: queue.Press(point); break;
+        case 1: queue.Move(point); break;
+        case 2: queue.Release(); break;
+        default: break;
+        }
+        step(random.Integer(0, 40) == 0 ? random.Range(0.1f, 2) : 1 / _options.fps);
+    }
+    queue.Release();
+    Wait(0.1f);
+}
+
+void Playthrough::PlayUntil(const std::function<bool()>& condition) {
+    while (!condition()) {
+        _player->Look();
+        if (const std::string trouble = _player->Trouble(); !trouble.empty()) {
+            takeShot("stuck");
+            throw std::runtime_error(trouble);
+        }
+        Step();
+    }
+}
+
+void Playthrough::Wait(float seconds) {
+    for (int frames = static_cast<int>(Round(seconds * _options.fps)); frames > 0; --frames)
+        Step();
+}
+
+void Playthrough::Perform(const std::function<Task<>(Hand&)>& act) {
+    _player->LetGo();
+    Finger finger(_options.seed);
+    Hand hand(finger, [] { return false; });
+    Task<> task = act(hand);
+    for (const double end = Time::RealNow() + IdleSeconds; !task.IsDone(); Step())
+        if (Time::RealNow() > end)
+            throw std::runtime_error("The hand was not done after two minutes.");
+    task.await_resume();
+}
+
+void Playthrough::Step() { step(1 / _options.fps); }
+
+void Playthrough::step(float seconds) {
+    Renderer* drawing = _options.renders ? &renderer() : nullptr;
+    const double start = wallSeconds();
+    _game->Step(seconds);
+    if (drawing) {
+        drawing->Draw(ShotWidth, ShotHeight);
+        _mostTriangles = Max(_mostTriangles, drawing->Stats().triangles);
+        _mostDrawCalls = Max(_mostDrawCalls, drawing->Stats().drawCalls);
+    }
+    _frameMilliseconds.push_back((wallSeconds() - start) * 1000);
+    if (_isShotDue || Time::RealNow() >= _nextShotTime)
+        takeShot(_phase);
+}
+
+void Playthrough::takeShot(const std::string& label) {
+    _isShotDue = false;
+    _nextShotTime = Time::RealNow() + _options.shotInterval;
+    if (!_album)
+        return;
+    std::string subject = _player->ScreenName();
+    if (const std::vector<LevelControllerBase*> levels = LevelsInScene(); subject.empty())
+        subject = levels.empty() ? Scenes::ActiveName() : NameOf(*levels.back());
+    _album->Add(renderer().Capture(ShotWidth, ShotHeight), subject, fmt::format("{:.1f}s {}", Time::RealNow(), label));
+}
+
+void Playthrough::SaveShot(const std::string& path) { SavePng(renderer().Capture(ShotWidth, ShotHeight), path); }
+
+Renderer& Playthrough::renderer() {
+    if (!_renderer) {
+        _window = Window::OpenHidden();
+        _renderer = std::make_unique<Renderer>();
+    }
+    return *_renderer;
+}
+
+int Playthrough::Losses() const { return _player->Losses(); }
+
+std::uint64_t Playthrough::StateHash() const {
+    Hash hash;
+    for (const SceneObject* object : AllObjects()) {
+        const Transform& transform = object->GetTransform();
+        hash.Add(transform.LocalPosition());
+        hash.Add(transform.LocalRotation());
+        hash.Add(transform.LocalScale());
+    }
+    std::error_code noSaves;
+    const fs::directory_iterator files(fs::path(_options.dataFolder) / "serialize_data", noSaves);
+    for (const fs::path& path : std::set<fs::path>(begin(files), end(files))) {
+        std::ifstream file(path, std::ios::binary);
+        for (char byte = 0; file.get(byte);)
+            hash.Add(byte);
+    }
+    return hash.Value();
+}
+
+std::string Playthrough::Report(bool isAimMet) const {
+    std::vector<float> times = _frameMilliseconds;
+    std::ranges::sort(times);
+    const auto rank = [&](double share) { return times.empty() ? 0 : rounded(times[(times.size() - 1) * share]); };
+    const PlayerData& player = PlayerData::Data();
+    constexpr const char* Outcomes[] = {"open", "won", "lost"};
+
+    DataWriter report;
+    report.SetBool("ok", isAimMet && _errors.empty())
+        .SetString("outcome", Outcomes[static_cast<int>(_outcome)])
+        .SetInt("errors", _errors.size())
+        .SetInt("frames", Time::Frame())
+        .SetDouble("game_seconds", rounded(Time::Now()))
+        .SetDouble("wall_seconds", rounded(wallSeconds() - _wallStart))
+        .SetInt("day", player.CurrentDay)
+        .SetInt("wood", player.WoodCount)
+        .SetInt("cotton", player.CottonCount)
+        .SetInt("losses", Losses())
+        .SetInt("objects", AllObjects().size())
+        .SetString("state_hash", fmt::format("{:016x}", StateHash()))
+        .SetObject("frame_ms", DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
+    if (_options.renders)
+        report.SetInt("triangles_max", _mostTriangles).SetInt("draw_calls_max", _mostDrawCalls);
+    return report.ToJson();
+}
+
+} // namespace Keldor::Playtest

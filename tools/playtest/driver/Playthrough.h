@@ -1,0 +1,111 @@
+#pragma once
+
+#include "engine/core/Log.h"
+#include "playtest/driver/Bot.h"
+
+#include <memory>
+#include <optional>
+
+namespace Keldor {
+class Game;
+class Renderer;
+class Window;
+} // namespace Keldor
+
+namespace Keldor::Playtest {
+
+class Album;
+
+/// What the ad kit does, and what the bot does about its offers.
+enum class Ads { Decline, Accept, None, Fail };
+enum class Outcome { Open, Won, Lost };
+
+/// A folder that is deleted with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+    const std::string& Path() const { return _path; }
+
+private:
+    std::string _path;
+};
+
+/// One run of the real game with no window, on a simulated clock, played by the bot or by a script. The verbs throw,
+/// saying where play stood, when they miss their aim.
+class Playthrough {
+public:
+    struct Options {
+        std::uint64_t seed = 1;
+        float fps = 60;
+        /// A fresh temporary one when empty.
+        std::string dataFolder;
+        std::string assetsFolder;
+        Ads ads = Ads::Decline;
+        bool usesCamp = false;
+        bool loses = false;
+        bool isIdle = false;
+        /// Draws and finishes every frame.
+        bool renders = false;
+        std::string shotsFolder;
+        float shotInterval = 2;
+    };
+
+    explicit Playthrough(Options options);
+    ~Playthrough();
+
+    /// From the loading screen; a day above 0 replaces the saved one.
+    void Start(int day = 0);
+    /// In the one-level harness.
+    void StartLevel(const std::string& name);
+
+    /// Until the level is won, or lost if the options say so; when idle, for two minutes.
+    void PlayLevel();
+    /// Until the camp of the day that many days on.
+    void PlayDays(int count);
+    /// Plays on, broken into by random taps, drags, long frames and ad outcomes.
+    void PlayMonkey(float minutes);
+    /// The bot plays until the condition holds after a frame.
+    void PlayUntil(const std::function<bool()>& condition);
+    /// Frames in which the bot does nothing.
+    void Wait(float seconds);
+    /// Frames in which the bots rest, until a task that uses a hand of its own is done.
+    void Perform(const std::function<Task<>(Hand&)>& act);
+
+    void Step();
+    void SaveShot(const std::string& path);
+    Outcome GetOutcome() const { return _outcome; }
+    const std::vector<std::string>& Errors() const { return _errors; }
+    int Losses() const;
+    /// Over all transforms and the save records.
+    std::uint64_t StateHash() const;
+    /// One line of JSON.
+    std::string Report(bool isAimMet) const;
+
+private:
+    void step(float seconds);
+    void thrash(RandomGenerator& random);
+    void takeShot(const std::string& label);
+    Renderer& renderer();
+
+    Options _options;
+    std::vector<std::string> _errors;
+    Log::Sink _outerSink;
+    Finally _restoreSink{[this] { Log::SetSink(std::move(_outerSink)); }};
+    std::optional<TemporaryFolder> _temporaryFolder;
+    std::unique_ptr<Window> _window;
+    std::unique_ptr<Game> _game;
+    std::unique_ptr<Renderer> _renderer;
+    std::unique_ptr<Album> _album;
+    std::unique_ptr<Player> _player;
+
+    Outcome _outcome = Outcome::Open;
+    std::string _phase;
+    bool _isShotDue = false;
+    double _nextShotTime = 0, _wallStart;
+    std::vector<float> _frameMilliseconds;
+    int _mostTriangles = 0, _mostDrawCalls = 0;
+};
+
+} // namespace Keldor::Playtest
