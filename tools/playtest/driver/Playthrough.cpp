@@ -7,11 +7,11 @@
 #include "engine/render/Png.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scenes.h"
-#include "platform/AdKit.h"
+#include "platform/DesktopKit.h"
 #include "platform/window/Window.h"
 #include "playtest/driver/Album.h"
 #include "playtest/driver/Player.h"
-#include "services/PlayerData.h"
+#include "services/SaveData.h"
 
 #include <algorithm>
 #include <chrono>
@@ -23,6 +23,7 @@ namespace Keldor::Playtest {
 namespace {
 
 namespace fs = std::filesystem;
+using SaveData::PlayerData;
 
 constexpr int ShotWidth = 540, ShotHeight = 960;
 constexpr float IdleSeconds = 120;
@@ -32,7 +33,8 @@ double wallSeconds() { return std::chrono::duration<double>(std::chrono::steady_
 double rounded(double value) { return Round(value * 100) / 100.0; }
 
 void setAdTrouble(Ads ads) {
-    (void)ads; //ADS
+    KitSettings& kit = Service<DesktopKit>().settings;
+    kit.rewarded = kit.interstitial = {.isReady = ads != Ads::None, .failsToDisplay = ads == Ads::Fail};
 }
 
 class Hash {
@@ -75,7 +77,8 @@ Playthrough::Playthrough(Options options) : _options(std::move(options)), _wallS
     if (!_options.assetsFolder.empty())
         definition.runtime.assetsFolder = _options.assetsFolder;
     _game = std::make_unique<Game>(definition);
-    setAdTrouble(_options.ads);
+    if (_options.ads == Ads::None || _options.ads == Ads::Fail)
+        setAdTrouble(_options.ads);
 
     if (!_options.shotsFolder.empty())
         _album = std::make_unique<Album>(_options.shotsFolder);
@@ -90,7 +93,7 @@ Playthrough::~Playthrough() = default;
 
 void Playthrough::Start(int day) {
     if (day > 0)
-        PlayerData::Data().CurrentDay = day;
+        PlayerData::Data().currentDay = day;
     _game->Start();
 }
 
@@ -121,8 +124,8 @@ void Playthrough::PlayLevel() {
 }
 
 void Playthrough::PlayDays(int count) {
-    const int lastDay = PlayerData::Data().CurrentDay + count;
-    PlayUntil([&] { return PlayerData::Data().CurrentDay >= lastDay && CanPress("Start"); });
+    const int lastDay = PlayerData::Data().currentDay + count;
+    PlayUntil([&] { return PlayerData::Data().currentDay >= lastDay && CanPress("Start"); });
     takeShot("camp");
     _outcome = Outcome::Won;
 }
@@ -254,9 +257,9 @@ std::string Playthrough::Report(bool isAimMet) const {
         .SetInt("frames", Time::Frame())
         .SetDouble("game_seconds", rounded(Time::Now()))
         .SetDouble("wall_seconds", rounded(wallSeconds() - _wallStart))
-        .SetInt("day", player.CurrentDay)
-        .SetInt("wood", player.WoodCount)
-        .SetInt("cotton", player.CottonCount)
+        .SetInt("day", player.currentDay)
+        .SetInt("wood", player.woodCount)
+        .SetInt("cotton", player.cottonCount)
         .SetInt("losses", Losses())
         .SetInt("objects", AllObjects().size())
         .SetString("state_hash", fmt::format("{:016x}", StateHash()))
