@@ -29,6 +29,13 @@ void TimelinePlayer::Play() {
     _play.Emit();
 }
 
+Observable<> TimelinePlayer::PlayAsObservable() {
+    return Observable<>([player = Ref(this)](Observer<> observer) {
+        player->OnCompleteAsObservable().First().Forward(observer);
+        player->Play();
+    });
+}
+
 void TimelinePlayer::Pause() {
     if (!IsPlaying())
         return;

@@ -18,6 +18,8 @@ public:
     static TimelinePlayer& AddTo(Keldor::SceneObject& object, Keldor::TimelineDirector::Definition director);
 
     void Play();
+    /// Plays on subscription, and emits once, at the end.
+    Keldor::Observable<> PlayAsObservable();
     void Pause();
     /// With `complete`, a timeline that does not loop jumps to its last moment.
     void Kill(bool complete);

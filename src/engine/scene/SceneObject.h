@@ -36,6 +36,7 @@ public:
     int ActivationCount() const { return _activationCount; }
     /// Lets this root object outlive the scene.
     void Persist() { _isPersistent = true; }
+    bool IsPersistent() const { return _isPersistent; }
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {

@@ -91,6 +91,12 @@ Playthrough::Playthrough(Options options) : _options(std::move(options)), _wallS
 
 Playthrough::~Playthrough() = default;
 
+void Playthrough::Quit() {
+    _player.reset();
+    _renderer.reset();
+    _game.reset();
+}
+
 void Playthrough::Start(int day) {
     if (day > 0)
         PlayerData::Data().currentDay = day;

@@ -77,6 +77,9 @@ public:
     void SaveShot(const std::string& path);
     Outcome GetOutcome() const { return _outcome; }
     const std::vector<std::string>& Errors() const { return _errors; }
+    std::vector<std::string> TakeErrors() { return std::exchange(_errors, {}); }
+    /// Ends the run; only its errors can be read afterwards.
+    void Quit();
     int Losses() const;
     /// Over all transforms and the save records.
     std::uint64_t StateHash() const;

@@ -1,0 +1,9 @@
+#include "content/levels/Levels.h"
+
+namespace Keldor::Levels {
+
+void RegisterAll() {
+    RegisterCuttingDown();
+}
+
+} // namespace Keldor::Levels

@@ -1,0 +1,30 @@
+#include "content/levels/Staging.h"
+
+namespace Keldor::Levels {
+namespace {
+
+SceneObject& addAimed(SceneObject& parent, std::string name, const Shot& shot) {
+    SceneObject& object = parent.AddChild(std::move(name), {shot.position});
+    object.GetTransform().SetLocalRotation(Quaternion::LookRotation(shot.target - shot.position));
+    return object;
+}
+
+} // namespace
+
+Camera& AddCamera(SceneObject& parent, const Shot& shot) {
+    auto& camera = addAimed(parent, "Camera", shot).AddComponent<Camera>({.fieldOfView = shot.fieldOfView});
+    camera.SetEnabled(false);
+    return camera;
+}
+
+CameraBrain& AddBrain(SceneObject& root, float blendSeconds) {
+    return AddCamera(root, {}).GetObject().AddComponent<CameraBrain>({.defaultBlend = {.time = blendSeconds}});
+}
+
+VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, const Shot& shot, bool isOpeningView) {
+    SceneObject& object = addAimed(parent, std::move(name), shot);
+    object.SetActive(isOpeningView);
+    return object.AddComponent<VirtualCamera>({.fieldOfView = shot.fieldOfView});
+}
+
+} // namespace Keldor::Levels

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/camera/CameraBrain.h"
+
+/// What every level's template sets up: its cameras.
+namespace Keldor::Levels {
+
+/// A framing, in the space of the object that the camera is put under.
+struct Shot {
+    Vector3 position, target;
+    float fieldOfView = 50;
+};
+
+/// A camera that stays where it is put. It is off until the host has flown to it.
+Camera& AddCamera(SceneObject& parent, const Shot& shot);
+/// A camera that shows the virtual cameras under `root`, and is off until the host has flown to it.
+CameraBrain& AddBrain(SceneObject& root, float blendSeconds = 1);
+/// One that is not the opening view starts switched off.
+VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, const Shot& shot, bool isOpeningView = false);
+
+} // namespace Keldor::Levels

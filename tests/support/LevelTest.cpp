@@ -1,0 +1,44 @@
+#include "support/LevelTest.h"
+
+#include "playtest/driver/Player.h"
+
+namespace Keldor {
+
+using Playtest::Playthrough;
+
+Playthrough& GameTest::Launch(Playthrough::Options options) {
+    Quit();
+    _playthrough = std::make_unique<Playthrough>(std::move(options));
+    return *_playthrough;
+}
+
+void GameTest::Quit() {
+    if (!_playthrough)
+        return;
+    _playthrough->Quit();
+    for (const std::string& error : _playthrough->TakeErrors())
+        ADD_FAILURE() << "Logged error: " << error;
+    _playthrough.reset();
+}
+
+void GameTest::Tap(Vector2 point) {
+    Service<InputQueue>().Press(point);
+    Service<InputQueue>().Release();
+    Play().Step();
+    Play().Step();
+}
+
+bool GameTest::WaitUntil(const std::function<bool()>& condition, float maxSeconds) {
+    for (const double end = Time::RealNow() + maxSeconds; !condition(); Play().Step())
+        if (Time::RealNow() >= end)
+            return false;
+    return true;
+}
+
+LevelControllerBase& LevelTest::Open(const std::string& asset, Playthrough::Options options) {
+    Launch(std::move(options)).StartLevel(asset);
+    _level = Playtest::LevelsInScene().at(0);
+    return *_level;
+}
+
+} // namespace Keldor
