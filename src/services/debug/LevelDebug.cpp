@@ -1,5 +1,6 @@
 #include "services/debug/LevelDebug.h"
 
+#include "engine/camera/Camera.h"
 #include "engine/scene/Scenes.h"
 
 namespace Keldor {
@@ -9,6 +10,7 @@ void LevelDebug::OnCreate() {
     _parts.levelController->SetLevelData(_parts.levelData);
     _parts.levelController->SetDayCustomize(std::make_shared<Day::DayCustomize>(Weather::Sunny, Period::Noon, 0));
     _parts.levelController->OnAwake();
+    _parts.levelController->GetMainCamera().SetEnabled(true);
 }
 
 void LevelDebug::OnFirstFrame() { _parts.levelController->OnStart(); }

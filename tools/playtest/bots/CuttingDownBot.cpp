@@ -12,7 +12,7 @@ Task<> fell(Bot& bot, const CuttingDownGameController& level) {
     co_await bot.Wait(1.5f);
     bot.Phase("chopping");
     while (tree.ChipsKnockedOut() < level.LevelDataAs<CuttingDownData>().settings.cutCount) {
-        co_await bot.Tap(ScreenPointOf(tree.GetTransform().Position()));
+        co_await bot.Tap(Screen::Center);
         co_await bot.Wait(0.3f);
     }
     bot.Phase("falling");
