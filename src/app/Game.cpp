@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "content/Content.h"
+#include "content/levels/Harness.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Fonts.h"
 #include "platform/DesktopDevices.h"
@@ -27,7 +28,10 @@ Game::Game(const Definition& definition) : _runtime(definition.runtime) {
 
 void Game::Start() {}
 
-void Game::StartLevel(const std::string&) {}
+void Game::StartLevel(const std::string& name) {
+    Scenes::Load(Levels::AddHarnessScene(name));
+    Scenes::LoadRequested();
+}
 
 Runtime::Definition Game::FoldersOfProgram() {
     const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();

@@ -1,12 +1,13 @@
 #include "content/Content.h"
 
+#include "content/levels/Levels.h"
 #include "content/screens/PublisherPanels.h"
 #include "content/screens/Sprites.h"
 
 namespace Keldor {
 
 void RegisterContent() {
-    // Resources.
+    Levels::RegisterAll();
     Screens::RegisterEmoji();
     Screens::RegisterPublisherPanels();
 }

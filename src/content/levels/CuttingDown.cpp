@@ -1,6 +1,6 @@
 #include "content/levels/Levels.h"
 
-#include "content/characters/Castaway.h"
+#include "content/characters/People.h"
 #include "content/characters/Stance.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
@@ -136,7 +136,7 @@ AxeTimeline& addAxe(SceneObject& root) {
                                               {Impact, stance(8, 10, Human::Faces::Fierce), Ease::InQuad}, {Recoil, stance(10, 9, Human::Faces::Fierce)}, {End, stance(40, 2, {})}});
 
     SceneObject& lumberjack = root.AddChild("Lumberjack", {{-1.02f, 0, -0.12f}, {0, 90, 0}});
-    Animator& body = *Human::AddCastaway(lumberjack).GetObject().GetComponentInChildren<Animator>();
+    Animator& body = AddCastaway(lumberjack).GetAnimator();
     body.Extend({.states = {{"Ready", idle}}});
     body.Play("Ready");
     SceneObject& axe = AddModel(lumberjack, "Axe", Props::AxeMesh(), {{0.08f, 0.72f, 0.2f}, {25, 55, 0}}, {.gloss = 0.3f}).GetObject();
