@@ -49,7 +49,8 @@ Task<> DayTransition::flyTask(Ref<Camera> prevCamera, Ref<Camera> nextCamera, bo
     const Lifetime thisFlight;
     const Sequence flight =
         Sequence(thisFlight)
-            .Then(Tween::MoveAlong(flier, wayBetween(from, to), duration, PathKind::CatmullRom).SetEase(Ease::InOutSine))
+            .Then(
+                Tween::MoveAlong(flier, wayBetween(from, to), duration, PathKind::CatmullRom).SetEase(Ease::InOutSine))
             .With(Tween::Rotate(flier, nextCamera->GetTransform().EulerAngles(), duration).SetEase(Ease::InOutSine))
             .With(Tween::FieldOfView(*_transitionCamera, nextCamera->FieldOfView(), duration).SetEase(Ease::InOutSine));
     co_await Delay(duration / 2);

@@ -49,8 +49,10 @@ TEST_F(CuttingDownTest, WaspsComeOnlyWhereTheDataAsks) {
 }
 
 TEST_F(CuttingDownTest, StrokeCountsThatCannotBePlayedAreRefused) {
-    EXPECT_TRUE(Refusal<CuttingDownData>(R"({"CutCount": 0, "CutOffDuration": 1})").find("CutCount") != std::string::npos);
-    EXPECT_TRUE(Refusal<CuttingDownData>(R"({"CutCount": 6, "CutOffDuration": 1})").find("CutCount") != std::string::npos);
+    EXPECT_TRUE(Refusal<CuttingDownData>(R"({"CutCount": 0, "CutOffDuration": 1})").find("CutCount") !=
+                std::string::npos);
+    EXPECT_TRUE(Refusal<CuttingDownData>(R"({"CutCount": 6, "CutOffDuration": 1})").find("CutCount") !=
+                std::string::npos);
 }
 
 } // namespace

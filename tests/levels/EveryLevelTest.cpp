@@ -22,14 +22,17 @@ std::set<std::string> levelAssets() {
 }
 
 /// A debug build is there to be sanitized, and is many times slower: it tries fewer cases.
-int scaled(int inRelease, int inDebug) { return Build::IsDebug() ? inDebug : inRelease; }
+int scaled(int inRelease, int inDebug) {
+    return Build::IsDebug() ? inDebug : inRelease;
+}
 
 class EveryLevel : public LevelTest, public testing::WithParamInterface<std::string> {
 protected:
     void expectWinsOnEverySeed() {
         for (int seed = 1; seed <= scaled(10, 1); ++seed) {
             SCOPED_TRACE(testing::Message() << "--seed " << seed << (seed % 2 == 0 ? " --ads accept" : ""));
-            Open(GetParam(), {.seed = static_cast<std::uint64_t>(seed), .ads = seed % 2 == 0 ? Ads::Accept : Ads::Decline});
+            Open(GetParam(),
+                 {.seed = static_cast<std::uint64_t>(seed), .ads = seed % 2 == 0 ? Ads::Accept : Ads::Decline});
             EXPECT_NO_THROW(Play().PlayLevel());
         }
     }
@@ -51,7 +54,9 @@ protected:
     void expectIdlenessDoesNotWin() {
         SCOPED_TRACE("--idle");
         // The insects leave by themselves in the end.
-        const bool endsByItself = Open(GetParam(), {.fps = static_cast<float>(scaled(60, 10)), .isIdle = true}).LevelData()->typeName == "MosquitoData";
+        const bool endsByItself =
+            Open(GetParam(), {.fps = static_cast<float>(scaled(60, 10)), .isIdle = true}).LevelData()->typeName ==
+            "MosquitoData";
         Play().PlayLevel();
         EXPECT_EQ(Play().GetOutcome() == Outcome::Won, endsByItself);
     }
@@ -88,7 +93,8 @@ TEST_P(EveryLevel, IsWonAtThirtyFramesAndCanBeDestroyedAtAnyTime) {
         expectLeavesNothingBehind(duration * i / (cuts + 0.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Asset, EveryLevel, testing::ValuesIn(levelAssets()), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(Asset, EveryLevel, testing::ValuesIn(levelAssets()),
+                         [](const auto& test) { return test.param; });
 
 } // namespace
 } // namespace Keldor

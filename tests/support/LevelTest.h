@@ -37,7 +37,8 @@ protected:
     LevelControllerBase& Level() const { return *_level; }
 
     /// The level's first component of that class, active or not.
-    template <class T> T& Find() const {
+    template <class T>
+    T& Find() const {
         T* found = _level->GetObject().GetComponentInChildren<T>();
         if (!found)
             throw std::logic_error("The level has no such component.");
@@ -45,7 +46,8 @@ protected:
     }
 
     /// The message with which a data class refuses that JSON; empty when it takes it.
-    template <class Data> static std::string Refusal(std::string_view json) {
+    template <class Data>
+    static std::string Refusal(std::string_view json) {
         try {
             Data{DataNode::Parse(json, "Level.json")};
         } catch (const DataError& error) {

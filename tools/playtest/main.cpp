@@ -19,13 +19,16 @@ struct Arguments {
 };
 
 void describeOptions(CLI::App& app, Playthrough::Options& options) {
-    const std::map<std::string, Ads> ads{{"accept", Ads::Accept}, {"decline", Ads::Decline}, {"none", Ads::None}, {"fail", Ads::Fail}};
+    const std::map<std::string, Ads> ads{
+        {"accept", Ads::Accept}, {"decline", Ads::Decline}, {"none", Ads::None}, {"fail", Ads::Fail}};
     app.add_option("--seed", options.seed, "Of the game's random generator and the bot's errors");
     app.add_option("--fps", options.fps, "Frames in a simulated second")->check(CLI::Range(10, 240));
     app.add_option("--data-dir", options.dataFolder, "Where the saves are; by default a fresh temporary folder");
     app.add_option("--assets", options.assetsFolder, "Another assets folder");
-    app.add_option_function<std::string>("--ads", [&options, ads](const std::string& name) { options.ads = ads.at(name); },
-                                         "Whether the bot takes offers, and what the kit does then")->check(CLI::IsMember(ads));
+    app.add_option_function<std::string>(
+           "--ads", [&options, ads](const std::string& name) { options.ads = ads.at(name); },
+           "Whether the bot takes offers, and what the kit does then")
+        ->check(CLI::IsMember(ads));
     app.add_flag("--render", options.renders, "Draw and finish every frame, at 540 x 960");
     app.add_option("--shots", options.shotsFolder, "Save pictures and contact sheets in this folder");
     app.add_option("--shot-every", options.shotInterval, "Seconds between pictures")->check(CLI::PositiveNumber);

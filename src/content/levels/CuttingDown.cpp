@@ -1,7 +1,5 @@
 #include "content/levels/Levels.h"
 
-#include "content/characters/People.h"
-#include "content/characters/Stance.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/island/Sites.h"
@@ -46,25 +44,46 @@ Shape paintedTrunk(const Shape& wood) {
 
 MeshPtr stumpMesh() {
     static const MeshPtr mesh = [] {
-        const Shape root = Tube({{{0.18f, 0.35f, 0}, 0.13f}, {{0.4f, 0.08f, 0}, 0.11f}, {{0.68f, -0.04f, 0}, 0.05f}}, {.sides = 5, .steps = 2});
-        const Shape stump = Lathe({{0.4f, -0.05f}, {0.32f, 0.3f}, {TrunkRadius, WaistHeight - NotchHalfHeight}, {WaistRadius, WaistHeight}}, TrunkSides);
+        const Shape root = Tube({{{0.18f, 0.35f, 0}, 0.13f}, {{0.4f, 0.08f, 0}, 0.11f}, {{0.68f, -0.04f, 0}, 0.05f}},
+                                {.sides = 5, .steps = 2});
+        const Shape stump = Lathe(
+            {{0.4f, -0.05f}, {0.32f, 0.3f}, {TrunkRadius, WaistHeight - NotchHalfHeight}, {WaistRadius, WaistHeight}},
+            TrunkSides);
         return paintedTrunk(stump + root.Ring(5).Rotate({0, 20, 0})).ToMesh();
     }();
     return mesh;
 }
 
 Shape upperTrunk() {
-    return Lathe({{WaistRadius, WaistHeight}, {TrunkRadius, WaistHeight + NotchHalfHeight}, {0.26f, 1.8f}, {0.22f, 2.5f}, {0.15f, 3.3f}}, TrunkSides);
+    return Lathe({{WaistRadius, WaistHeight},
+                  {TrunkRadius, WaistHeight + NotchHalfHeight},
+                  {0.26f, 1.8f},
+                  {0.22f, 2.5f},
+                  {0.15f, 3.3f}},
+                 TrunkSides);
 }
 
 MeshPtr upperPartMesh() {
     static const MeshPtr mesh = [] {
-        const Shape branches = Tube({{{0, 2.0f, 0}, 0.11f}, {{0.5f, 2.42f, -0.18f}, 0.07f}, {BranchTip, 0.05f}, {{1.05f, 2.9f, -0.3f}, 0.04f}}, {.sides = 6, .steps = 2}) +
-                               Tube({{{0, 2.3f, 0}, 0.1f}, {{-0.5f, 2.65f, 0}, 0.07f}, {{-0.75f, 3.1f, 0}, 0.05f}}, {.sides = 6, .steps = 2});
-        const Knot clumps[] = {{{0, 3.75f, 0}, 0.95f}, {{0.9f, 3.3f, -0.15f}, 0.6f}, {{-0.8f, 3.3f, 0}, 0.66f}, {{0.1f, 3.25f, 0.7f}, 0.65f}, {{-0.1f, 3.3f, -0.65f}, 0.55f}};
+        const Shape branches = Tube({{{0, 2.0f, 0}, 0.11f},
+                                     {{0.5f, 2.42f, -0.18f}, 0.07f},
+                                     {BranchTip, 0.05f},
+                                     {{1.05f, 2.9f, -0.3f}, 0.04f}},
+                                    {.sides = 6, .steps = 2}) +
+                               Tube({{{0, 2.3f, 0}, 0.1f}, {{-0.5f, 2.65f, 0}, 0.07f}, {{-0.75f, 3.1f, 0}, 0.05f}},
+                                    {.sides = 6, .steps = 2});
+        const Knot clumps[] = {{{0, 3.75f, 0}, 0.95f},
+                               {{0.9f, 3.3f, -0.15f}, 0.6f},
+                               {{-0.8f, 3.3f, 0}, 0.66f},
+                               {{0.1f, 3.25f, 0.7f}, 0.65f},
+                               {{-0.1f, 3.3f, -0.65f}, 0.55f}};
         Shape crown;
         for (const Knot& clump : clumps)
-            crown += Geosphere(clump.radius).Scale({1, 0.85f, 1}).Move(clump.position).Roughen(0.07f, 0.5f).Gradient(Palette::Leaf, Palette::LightLeaf);
+            crown += Geosphere(clump.radius)
+                         .Scale({1, 0.85f, 1})
+                         .Move(clump.position)
+                         .Roughen(0.07f, 0.5f)
+                         .Gradient(Palette::Leaf, Palette::LightLeaf);
         return (paintedTrunk(upperTrunk() + branches) + crown.Faceted()).ToMesh();
     }();
     return mesh;
@@ -76,10 +95,13 @@ MeshPtr chipMesh() {
         constexpr float SideAngle = 360.0f / TrunkSides;
         const Shape slab = Extrude({{-1, -1}, {0, -1}, {1, -1}, {1, 1}, {0, 1}, {-1, 1}}, 2);
         const Shape wedge = slab.Deform([](Vector3 p) {
-            const float radius = p.z < 0 ? TrunkRadius + 0.004f : WaistRadius / 2, halfHeight = p.z < 0 ? NotchHalfHeight + 0.01f : 0.01f;
+            const float radius = p.z < 0 ? TrunkRadius + 0.004f : WaistRadius / 2,
+                        halfHeight = p.z < 0 ? NotchHalfHeight + 0.01f : 0.01f;
             return Vector3{Sin(p.x * SideAngle) * radius, p.y * halfHeight, -Cos(p.x * SideAngle) * radius};
         });
-        const auto paint = [](Vector3 p, Vector3) { return p.XZ().Length() > TrunkRadius * 0.9f ? Palette::Bark : Palette::CutWood; };
+        const auto paint = [](Vector3 p, Vector3) {
+            return p.XZ().Length() > TrunkRadius * 0.9f ? Palette::Bark : Palette::CutWood;
+        };
         return wedge.PaintFaces(paint).Faceted(0.07f).ToMesh();
     }();
     return mesh;
@@ -91,7 +113,8 @@ std::vector<Ref<WoodChip>> addChips(SceneObject& trunk) {
         SceneObject& chip = trunk.AddChild("Chip", {{0, WaistHeight, 0}, {0, slice * 360.0f / ChipCount, 0}});
         AddModel(chip, chipMesh());
         auto& body = chip.AddComponent<RigidBody>({.isKinematic = true, .angularDrag = 1});
-        auto& collider = chip.AddComponent<Collider>({.shape = ColliderShape::Convex{chipMesh()}, .bounce = 0.3f, .isEnabled = false});
+        auto& collider = chip.AddComponent<Collider>(
+            {.shape = ColliderShape::Convex{chipMesh()}, .bounce = 0.3f, .isEnabled = false});
         chips.emplace_back(chip.AddComponent<WoodChip>({.rigidbody = body, .collider = collider, .force = 2.4f}));
     }
     return chips;
@@ -102,19 +125,22 @@ RigidBody& addUpperPart(SceneObject& trunk) {
     SceneObject& part = trunk.AddChild("UpperPart");
     AddModel(part, upperPartMesh());
     part.AddComponent<Collider>({.shape = ColliderShape::Convex{solid}, .friction = 1});
-    part.AddComponent<Collider>({.shape = ColliderShape::Box{{1.1f, 0.9f, 1.1f}, {0, 3.6f, 0}}, .friction = 1, .bounce = 0.2f});
+    part.AddComponent<Collider>(
+        {.shape = ColliderShape::Box{{1.1f, 0.9f, 1.1f}, {0, 3.6f, 0}}, .friction = 1, .bounce = 0.2f});
     return part.AddComponent<RigidBody>({.isKinematic = true, .mass = 40, .angularDrag = 0.4f});
 }
 
 Tree& addTree(SceneObject& root) {
     SceneObject& stump = AddModel(root, "Stump", stumpMesh()).GetObject();
-    stump.AddComponent<Collider>({.shape = ColliderShape::Box{{0.2f, WaistHeight, 0.2f}, {0, WaistHeight / 2, 0}}, .friction = 1});
+    stump.AddComponent<Collider>(
+        {.shape = ColliderShape::Box{{0.2f, WaistHeight, 0.2f}, {0, WaistHeight / 2, 0}}, .friction = 1});
 
     SceneObject& tree = root.AddChild("Tree", {{0, PushHeight, 0}});
     SceneObject& trunk = tree.AddChild("Trunk", {{0, -PushHeight, 0}});
     return tree.AddComponent<Tree>({
         .woodChips = addChips(trunk),
-        .cutEffect = Effects::AddChips(root, {.position = {0, WaistHeight, -TrunkRadius}, .angles = {-50, 0, 0}, .scale = 1.2f}),
+        .cutEffect =
+            Effects::AddChips(root, {.position = {0, WaistHeight, -TrunkRadius}, .angles = {-50, 0, 0}, .scale = 1.2f}),
         .rigidbody = addUpperPart(trunk),
         .forcePosition = tree.AddChild("Push", {-FallDirection}).GetTransform(),
         .cutImpactScale = 0.03f,
@@ -125,35 +151,27 @@ Tree& addTree(SceneObject& root) {
 /// The castaway stands left of the trunk, facing it; his hands follow the axe.
 AxeTimeline& addAxe(SceneObject& root) {
     constexpr float WindUp = 0.12f, Impact = 0.22f, Recoil = 0.3f, End = 0.52f;
-    const Placement ready{{0.13f, 0.86f, 0.22f}, {-40, 70, 0}}, back{{0.24f, 0.92f, 0.08f}, {-28, 135, 0}}, hit{{0.06f, 0.84f, 0.27f}, {0, 24, 0}};
-    const Human::Foot foot{{0.2f, 0.085f, 0}, {0, 20, 0}};
-    const auto stance = [&](float twist, float bow, Human::Expression face) {
-        return Human::Even({.shift = {0, -0.04f, 0}, .hips = {0, twist * 0.4f, 0}, .trunk = {bow, twist * 0.6f, 0}, .head = {0, 25 - twist * 0.5f, 0},
-                            .right = {.fist = 1}, .rightFoot = foot, .face = face});
-    };
-    static const ClipPtr idle = Human::Loop(2.4f, {{0, stance(40, 2, {})}, {1.2f, stance(43, 5, {})}});
-    static const ClipPtr swing = Human::Once({{0, stance(40, 2, {})}, {WindUp, stance(72, -3, Human::Faces::Keen)},
-                                              {Impact, stance(8, 10, Human::Faces::Fierce), Ease::InQuad}, {Recoil, stance(10, 9, Human::Faces::Fierce)}, {End, stance(40, 2, {})}});
-
+    const Placement ready{{0.13f, 0.86f, 0.22f}, {-40, 70, 0}}, back{{0.24f, 0.92f, 0.08f}, {-28, 135, 0}},
+        hit{{0.06f, 0.84f, 0.27f}, {0, 24, 0}};
     SceneObject& lumberjack = root.AddChild("Lumberjack", {{-1.02f, 0, -0.12f}, {0, 90, 0}});
-    Animator& body = AddCastaway(lumberjack).GetAnimator();
-    body.Extend({.states = {{"Ready", idle}}});
-    body.Play("Ready");
-    SceneObject& axe = AddModel(lumberjack, "Axe", Props::AxeMesh(), {{0.08f, 0.72f, 0.2f}, {25, 55, 0}}, {.gloss = 0.3f}).GetObject();
-    body.GetObject().AddComponent<IKControlRight>({.handObj = axe.AddChild("RightHand", {{0.04f, 0.06f, 0.22f}, {0, 0, -30}}).GetTransform()});
-    body.GetObject().AddComponent<IKControlLeft>({.handObj = axe.AddChild("LeftHand", {{-0.04f, 0.06f, 0.09f}, {0, 0, 30}}).GetTransform()});
+    SceneObject& axe =
+        AddModel(lumberjack, "Axe", Props::AxeMesh(), {{0.08f, 0.72f, 0.2f}, {25, 55, 0}}, {.gloss = 0.3f}).GetObject();
 
     const auto keys = [&](Vector3 Placement::* part) -> VectorKeys {
-        return {{0, ready.*part}, {WindUp, back.*part}, {Impact, hit.*part, Ease::InQuad}, {Recoil, hit.*part}, {End, ready.*part}};
+        return {{0, ready.*part},
+                {WindUp, back.*part},
+                {Impact, hit.*part, Ease::InQuad},
+                {Recoil, hit.*part},
+                {End, ready.*part}};
     };
     Timeline stroke;
     stroke.Move(axe, keys(&Placement::position)).Turn(axe, keys(&Placement::rotation)).Raise(Impact, "Cut");
-    stroke.Play(body, 0, swing, 0.05f).Play(body, End, idle, 0);
     auto& receiver = lumberjack.AddComponent<SignalReceiver>();
     return lumberjack.AddComponent<AxeTimeline>({
         .axe = axe.GetTransform(),
         .swingTransform = lumberjack.AddChild("SwingPose", ready).GetTransform(),
-        .timeline = TimelinePlayer::AddTo(lumberjack, {.timeline = stroke, .wrapMode = WrapMode::None, .receiver = receiver}),
+        .timeline =
+            TimelinePlayer::AddTo(lumberjack, {.timeline = stroke, .wrapMode = WrapMode::None, .receiver = receiver}),
         .signalReceiver = receiver,
         .signal = "Cut",
         .swingBackDuration = 0.4f,
@@ -171,7 +189,10 @@ SceneObject& addCirclingWasps(SceneObject& group, Vector3 center) {
     for (int i = 0; i < 3; ++i) {
         SceneObject& orbit = swarm.AddChild("Orbit", {.rotation = {i * 22.0f - 22, i * 120.0f, 0}});
         Creatures::Add(orbit, Creatures::Kind::Wasp, {{-0.46f, 0, 0}}).Play("Fly");
-        Tween::LocalRotate(orbit.GetTransform(), Vector3{0, 360, 0}, 1.5f + 0.3f * i).SetRelative().SetEase(Ease::Linear).SetLoops(Tween::Endless);
+        Tween::LocalRotate(orbit.GetTransform(), Vector3{0, 360, 0}, 1.5f + 0.3f * i)
+            .SetRelative()
+            .SetEase(Ease::Linear)
+            .SetLoops(Tween::Endless);
     }
     return swarm;
 }
@@ -210,6 +231,8 @@ LevelControllerBase& build() {
 
 } // namespace
 
-void RegisterCuttingDown() { LevelCatalog::Add<CuttingDownData>("CuttingDownData", build); }
+void RegisterCuttingDown() {
+    LevelCatalog::Add<CuttingDownData>("CuttingDownData", build);
+}
 
 } // namespace Keldor::Levels

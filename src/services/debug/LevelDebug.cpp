@@ -13,7 +13,9 @@ void LevelDebug::OnCreate() {
     _parts.levelController->GetMainCamera().SetEnabled(true);
 }
 
-void LevelDebug::OnFirstFrame() { _parts.levelController->OnStart(); }
+void LevelDebug::OnFirstFrame() {
+    _parts.levelController->OnStart();
+}
 
 void LevelDebug::OnUpdate() {
     LevelControllerBase& level = *_parts.levelController;

@@ -5,7 +5,9 @@
 
 namespace Keldor::Playtest {
 
-Album::~Album() { Guarded([this] { closeSheet(); }); }
+Album::~Album() {
+    Guarded([this] { closeSheet(); });
+}
 
 void Album::Add(const Texture& picture, const std::string& subject, const std::string& label) {
     constexpr int Columns = 6;

@@ -7,14 +7,17 @@
 namespace Keldor::Playtest {
 namespace {
 
-template <class T> std::vector<const T*>& known() {
+template <class T>
+std::vector<const T*>& known() {
     static std::vector<const T*> list;
     return list;
 }
 
 } // namespace
 
-const Habits& Bot::GetHabits() const { return _player.GetHabits(); }
+const Habits& Bot::GetHabits() const {
+    return _player.GetHabits();
+}
 
 void Bot::Phase(const std::string& name) {
     if (std::ranges::find(_phases, name) != _phases.end())
@@ -23,7 +26,8 @@ void Bot::Phase(const std::string& name) {
     _player.NoteProgress(name);
 }
 
-LevelBot::LevelBot(decltype(plays) plays, Play win, Play lose) : plays(plays), win(std::move(win)), lose(std::move(lose)) {
+LevelBot::LevelBot(decltype(plays) plays, Play win, Play lose)
+    : plays(plays), win(std::move(win)), lose(std::move(lose)) {
     known<LevelBot>().push_back(this);
 }
 
@@ -38,6 +42,8 @@ ScreenBot::ScreenBot(std::string objectName, Task<> (*play)(Bot&)) : objectName(
     known<ScreenBot>().push_back(this);
 }
 
-const std::vector<const ScreenBot*>& ScreenBot::All() { return known<ScreenBot>(); }
+const std::vector<const ScreenBot*>& ScreenBot::All() {
+    return known<ScreenBot>();
+}
 
 } // namespace Keldor::Playtest

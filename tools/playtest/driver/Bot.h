@@ -22,7 +22,8 @@ struct Habits {
 /// The player at one level or screen. It may read the scene, but acts only through its hand.
 class Bot : public Hand {
 public:
-    Bot(Player& player, Finger& finger, std::function<bool()> isHeldBack) : Hand(finger, std::move(isHeldBack)), _player(player) {}
+    Bot(Player& player, Finger& finger, std::function<bool()> isHeldBack)
+        : Hand(finger, std::move(isHeldBack)), _player(player) {}
 
     const Habits& GetHabits() const;
     /// Names the phase that play has reached. The first time counts as progress, and takes a picture.
@@ -33,15 +34,16 @@ private:
     std::vector<std::string> _phases;
 };
 
-/// Plays one kind of level, from the moment its camera is in view until it is won or lost. Define one as a constant in a
-/// file of bots/. A bot may be started again at any point of the level, so it goes by what it sees.
+/// Plays one kind of level, from the moment its camera is in view until it is won or lost. Define one as a constant in
+/// a file of bots/. A bot may be started again at any point of the level, so it goes by what it sees.
 struct LevelBot {
     using Play = std::function<Task<>(Bot&, const LevelControllerBase&)>;
 
     /// `lose` is for the levels that can be lost.
     template <class Level>
     explicit LevelBot(Task<> (*win)(Bot&, const Level&), decltype(win) lose = nullptr)
-        : LevelBot([](const LevelControllerBase& level) { return dynamic_cast<const Level*>(&level) != nullptr; }, asPlay(win), asPlay(lose)) {}
+        : LevelBot([](const LevelControllerBase& level) { return dynamic_cast<const Level*>(&level) != nullptr; },
+                   asPlay(win), asPlay(lose)) {}
 
     /// Null when no bot plays that level.
     static const LevelBot* For(const LevelControllerBase& level);
@@ -52,10 +54,12 @@ struct LevelBot {
 private:
     LevelBot(decltype(plays) plays, Play win, Play lose);
 
-    template <class Level> static Play asPlay(Task<> (*play)(Bot&, const Level&)) {
+    template <class Level>
+    static Play asPlay(Task<> (*play)(Bot&, const Level&)) {
         if (!play)
             return {};
-        return [play](Bot& bot, const LevelControllerBase& level) { return play(bot, static_cast<const Level&>(level)); };
+        return
+            [play](Bot& bot, const LevelControllerBase& level) { return play(bot, static_cast<const Level&>(level)); };
     }
 };
 

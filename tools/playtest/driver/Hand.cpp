@@ -12,9 +12,13 @@ namespace {
 
 constexpr float TapSeconds = 0.05f;
 
-WaitUntil nextPicture() { return NextFrame({}, Stage::EndOfFrame); }
+WaitUntil nextPicture() {
+    return NextFrame({}, Stage::EndOfFrame);
+}
 
-Vector2 keptOnScreen(Vector2 point) { return {Clamp(point.x, 0, Screen::Width), Clamp(point.y, 0, Screen::Height)}; }
+Vector2 keptOnScreen(Vector2 point) {
+    return {Clamp(point.x, 0, Screen::Width), Clamp(point.y, 0, Screen::Height)};
+}
 
 } // namespace
 

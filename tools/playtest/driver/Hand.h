@@ -17,8 +17,8 @@ struct Finger {
 };
 
 /// A bot's only way to act: the input queue, within a person's limits. It presses at most seven times a second, errs by
-/// up to 50 ms and 20 pixels, and needs 250 ms to answer what it could not foresee. Times are real seconds. Its waits end
-/// at the end of a frame, so a bot reads the scene as it is shown.
+/// up to 50 ms and 20 pixels, and needs 250 ms to answer what it could not foresee. Times are real seconds. Its waits
+/// end at the end of a frame, so a bot reads the scene as it is shown.
 class Hand {
 public:
     static constexpr float MinPressInterval = 1.0f / 7, TimeError = 0.05f, PixelError = 20, ReactionTime = 0.25f;

@@ -23,7 +23,9 @@ std::vector<LevelControllerBase*> LevelsInScene() {
     return levels;
 }
 
-std::string NameOf(const LevelControllerBase& level) { return level.LevelData() ? level.LevelData()->assetName : "Camp"; }
+std::string NameOf(const LevelControllerBase& level) {
+    return level.LevelData() ? level.LevelData()->assetName : "Camp";
+}
 
 Player::Player(Habits habits, std::uint64_t seed, std::function<void(const std::string&)> onProgress)
     : _habits(habits), _finger(seed), _onProgress(std::move(onProgress)), _lastProgressTime(Time::RealNow()) {}
@@ -61,7 +63,8 @@ std::string Player::Trouble() const {
     if (!isStuck && _lossesInARow <= MostLossesInARow)
         return {};
     const std::vector<LevelControllerBase*> levels = LevelsInScene();
-    return fmt::format("The bot {} in {}, after \"{}\".", isStuck ? "made no progress for two minutes" : "lost time after time",
+    return fmt::format("The bot {} in {}, after \"{}\".",
+                       isStuck ? "made no progress for two minutes" : "lost time after time",
                        levels.empty() ? "no level" : NameOf(*levels.back()), _lastProgress);
 }
 

@@ -28,9 +28,13 @@ using SaveData::PlayerData;
 constexpr int ShotWidth = 540, ShotHeight = 960;
 constexpr float IdleSeconds = 120;
 
-double wallSeconds() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double wallSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
-double rounded(double value) { return Round(value * 100) / 100.0; }
+double rounded(double value) {
+    return Round(value * 100) / 100.0;
+}
 
 void setAdTrouble(Ads ads) {
     KitSettings& kit = Service<DesktopKit>().settings;
@@ -39,7 +43,8 @@ void setAdTrouble(Ads ads) {
 
 class Hash {
 public:
-    template <class T> void Add(const T& value) {
+    template <class T>
+    void Add(const T& value) {
         for (std::size_t i = 0; i < sizeof value; ++i)
             _value = (_value ^ reinterpret_cast<const unsigned char*>(&value)[i]) * 0x100000001B3;
     }
@@ -82,7 +87,8 @@ Playthrough::Playthrough(Options options) : _options(std::move(options)), _wallS
 
     if (!_options.shotsFolder.empty())
         _album = std::make_unique<Album>(_options.shotsFolder);
-    const Habits habits{.takesOffers = _options.ads != Ads::Decline, .usesCamp = _options.usesCamp, .losesFirst = _options.loses};
+    const Habits habits{
+        .takesOffers = _options.ads != Ads::Decline, .usesCamp = _options.usesCamp, .losesFirst = _options.loses};
     _player = std::make_unique<Player>(habits, ~_options.seed, [this](const std::string& phase) {
         _phase = phase;
         _isShotDue = true;
@@ -103,7 +109,9 @@ void Playthrough::Start(int day) {
     _game->Start();
 }
 
-void Playthrough::StartLevel(const std::string& name) { _game->StartLevel(name); }
+void Playthrough::StartLevel(const std::string& name) {
+    _game->StartLevel(name);
+}
 
 void Playthrough::PlayLevel() {
     const std::vector<LevelControllerBase*> levels = LevelsInScene();
@@ -126,7 +134,8 @@ void Playthrough::PlayLevel() {
     PlayUntil(hasEnded);
     takeShot(std::string(EnumName(_outcome)));
     if (_outcome != (_options.loses ? Outcome::Lost : Outcome::Won))
-        throw std::runtime_error(fmt::format("The level was {}, after \"{}\".", _options.loses ? "won" : "lost", _phase));
+        throw std::runtime_error(
+            fmt::format("The level was {}, after \"{}\".", _options.loses ? "won" : "lost", _phase));
 }
 
 void Playthrough::PlayDays(int count) {
@@ -192,7 +201,9 @@ void Playthrough::Perform(const std::function<Task<>(Hand&)>& act) {
     task.await_resume();
 }
 
-void Playthrough::Step() { step(1 / _options.fps); }
+void Playthrough::Step() {
+    step(1 / _options.fps);
+}
 
 void Playthrough::step(float seconds) {
     Renderer* drawing = _options.renders ? &renderer() : nullptr;
@@ -219,7 +230,9 @@ void Playthrough::takeShot(const std::string& label) {
     _album->Add(renderer().Capture(ShotWidth, ShotHeight), subject, fmt::format("{:.1f}s {}", Time::RealNow(), label));
 }
 
-void Playthrough::SaveShot(const std::string& path) { SavePng(renderer().Capture(ShotWidth, ShotHeight), path); }
+void Playthrough::SaveShot(const std::string& path) {
+    SavePng(renderer().Capture(ShotWidth, ShotHeight), path);
+}
 
 Renderer& Playthrough::renderer() {
     if (!_renderer) {
@@ -229,7 +242,9 @@ Renderer& Playthrough::renderer() {
     return *_renderer;
 }
 
-int Playthrough::Losses() const { return _player->Losses(); }
+int Playthrough::Losses() const {
+    return _player->Losses();
+}
 
 std::uint64_t Playthrough::StateHash() const {
     Hash hash;
@@ -269,7 +284,8 @@ std::string Playthrough::Report(bool isAimMet) const {
         .SetInt("losses", Losses())
         .SetInt("objects", AllObjects().size())
         .SetString("state_hash", fmt::format("{:016x}", StateHash()))
-        .SetObject("frame_ms", DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
+        .SetObject("frame_ms",
+                   DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
     if (_options.renders)
         report.SetInt("triangles_max", _mostTriangles).SetInt("draw_calls_max", _mostDrawCalls);
     return report.ToJson();

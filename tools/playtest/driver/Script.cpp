@@ -13,19 +13,23 @@
 namespace Keldor::Playtest {
 namespace {
 
-template <class T> T read(std::istream& words) {
+template <class T>
+T read(std::istream& words) {
     T value{};
     if (!(words >> value))
         throw std::runtime_error("an argument is missing or is not a number");
     return value;
 }
 
-Vector2 readPoint(std::istream& words) { return {read<float>(words), read<float>(words)}; }
+Vector2 readPoint(std::istream& words) {
+    return {read<float>(words), read<float>(words)};
+}
 
 void describe(std::string& list, DataWriter& entry, const Widget& widget) {
     const Rect rect = widget.ScreenRect();
     const auto pixel = [](float value) { return static_cast<int>(Round(value)); };
-    entry.SetString("name", widget.Name()).SetInts("rect", {pixel(rect.min.x), pixel(rect.min.y), pixel(rect.Size().x), pixel(rect.Size().y)});
+    entry.SetString("name", widget.Name())
+        .SetInts("rect", {pixel(rect.min.x), pixel(rect.min.y), pixel(rect.Size().x), pixel(rect.Size().y)});
     list += (list.empty() ? "" : ",") + entry.ToJson();
 }
 

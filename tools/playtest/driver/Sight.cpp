@@ -15,12 +15,15 @@ Vector2 ScreenPointOf(Vector3 world) {
     return point.z > 0 ? point.XY() : Vector2{-Infinity, -Infinity};
 }
 
-bool IsOnScreen(Vector2 point) { return Rect{{}, Screen::Size}.Contains(point); }
+bool IsOnScreen(Vector2 point) {
+    return Rect{{}, Screen::Size}.Contains(point);
+}
 
 Button* FindButton(std::string_view name) {
     Button* covered = nullptr;
     for (const SceneObject* object : AllObjects()) {
-        Button* button = object->IsActiveInHierarchy() && object->Name() == name ? object->GetComponent<Button>() : nullptr;
+        Button* button =
+            object->IsActiveInHierarchy() && object->Name() == name ? object->GetComponent<Button>() : nullptr;
         if (!button || !button->GetWidget().IsVisible())
             continue;
         if (CanPress(*button))
@@ -42,6 +45,8 @@ bool CanPress(std::string_view name) {
     return button && CanPress(*button);
 }
 
-Vector2 MiddleOf(const Button& button) { return button.GetWidget().ScreenRect().Center(); }
+Vector2 MiddleOf(const Button& button) {
+    return button.GetWidget().ScreenRect().Center();
+}
 
 } // namespace Keldor::Playtest

@@ -5,12 +5,16 @@
 
 namespace Keldor::CuttingDown {
 
-void AxeTimeline::OnFirstFrame() { _parts.signalReceiver->OnSignalAsObservable(_parts.signal).Subscribe(*this, [this] { _onCut.Emit(); }); }
+void AxeTimeline::OnFirstFrame() {
+    _parts.signalReceiver->OnSignalAsObservable(_parts.signal).Subscribe(*this, [this] { _onCut.Emit(); });
+}
 
 Tween AxeTimeline::MoveSwingPositionTween() {
     return TransformExtensions::DOSync(*_parts.axe, *_parts.swingTransform, _parts.swingBackDuration).LinkTo(*this);
 }
 
-Observable<> AxeTimeline::CutAsync() const { return _parts.timeline->PlayAsObservable(); }
+Observable<> AxeTimeline::CutAsync() const {
+    return _parts.timeline->PlayAsObservable();
+}
 
 } // namespace Keldor::CuttingDown

@@ -31,9 +31,13 @@ void CuttingDownGameController::OnAwake() {
         _parts.waspGroup->Hide();
 }
 
-void CuttingDownGameController::OnStart() { mainLoopTask(DestroyToken()).Detach(*this); }
+void CuttingDownGameController::OnStart() {
+    mainLoopTask(DestroyToken()).Detach(*this);
+}
 
-Camera& CuttingDownGameController::GetMainCamera() const { return _parts.brain->OutputCamera(); }
+Camera& CuttingDownGameController::GetMainCamera() const {
+    return _parts.brain->OutputCamera();
+}
 
 Task<> CuttingDownGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
@@ -62,7 +66,8 @@ Task<> CuttingDownGameController::cutLoopTask(CancellationToken token) {
 
 Task<> CuttingDownGameController::idleHintTask(CancellationToken token) {
     for (;;) {
-        co_await WaitUntil([isOver = Timeout::Scaled(IdleHintSeconds)] { return Input::IsPressed() || isOver(); }, token);
+        co_await WaitUntil([isOver = Timeout::Scaled(IdleHintSeconds)] { return Input::IsPressed() || isOver(); },
+                           token);
         if (!Input::IsPressed())
             _parts.tutorial->Show();
     }

@@ -29,7 +29,8 @@ void Tree::HideAllChips() {
 void Tree::LayDownUpperPart() {
     const Vector3 pushPoint = _parts.forcePosition->Position();
     _parts.rigidbody->Release();
-    _parts.rigidbody->AddForceAtPosition((GetTransform().Position() - pushPoint).Normalized() * _parts.force, pushPoint);
+    _parts.rigidbody->AddForceAtPosition((GetTransform().Position() - pushPoint).Normalized() * _parts.force,
+                                         pushPoint);
 }
 
 } // namespace Keldor::CuttingDown

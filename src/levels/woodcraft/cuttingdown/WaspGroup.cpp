@@ -8,7 +8,9 @@ namespace Keldor::CuttingDown {
 
 Beehive::Beehive(RigidBody& rigidbody) : _rigidbody(rigidbody) {}
 
-void Beehive::Fall() { _rigidbody->Release(); }
+void Beehive::Fall() {
+    _rigidbody->Release();
+}
 
 Task<> Wasp::AssaultLoopTask(Ref<Transform> target, CancellationToken token) {
     Transform& transform = GetTransform();
@@ -20,7 +22,9 @@ Task<> Wasp::AssaultLoopTask(Ref<Transform> target, CancellationToken token) {
     }
 }
 
-Wasp& WaspGroup::SpawnWasp(Vector3 position) { return Instantiate(_parts.waspTemplate, position, {}, &GetTransform()); }
+Wasp& WaspGroup::SpawnWasp(Vector3 position) {
+    return Instantiate(_parts.waspTemplate, position, {}, &GetTransform());
+}
 
 Task<> WaspGroup::AssaultLoopTask(CancellationToken token) {
     _parts.flyingAroundWasps->SetActive(false);
