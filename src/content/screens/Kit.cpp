@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/math/Ease.h"
+#include "engine/tween/Tween.h"
 
 namespace Keldor::Screens {
 namespace {
@@ -28,6 +30,32 @@ public:
 private:
     Definition _definition;
     float _phase = 0;
+};
+
+/// Brings its widget in whenever that becomes active.
+class Entrance : public Component {
+public:
+    enum class Style { Pop, Fade };
+
+    Entrance(Style style, float delay) : _style(style), _delay(delay) {}
+
+    void OnEnable() override {
+        constexpr float PopSeconds = 0.35f, FadeSeconds = 0.25f;
+        if (_style == Style::Pop) {
+            GetTransform().SetLocalScale({});
+            _tween = Tween::Scale(GetTransform(), 1, PopSeconds).SetEase(Ease::OutBack).SetDelay(_delay);
+        } else {
+            Widget& widget = *GetObject().GetComponent<Widget>();
+            widget.SetAlpha(0.3f);
+            _tween = Tween::Fade(widget, 1, FadeSeconds).SetDelay(_delay);
+        }
+    }
+    void OnDisable() override { _tween.Kill(); }
+
+private:
+    Style _style;
+    float _delay;
+    Tween _tween;
 };
 
 /// Keeps its widget just before the text of a centred label beside it, however that text changes.
@@ -70,6 +98,7 @@ void addIconAndText(ButtonParts& parts, const ButtonLook& look, float fontSize) 
 Image& AddDimmer(WidgetParent parent, float strength) {
     Image& dimmer = AddPicture(parent, "Dimmer", Layout::Fill(), nullptr, Palette::NightZenith.WithAlpha(strength));
     dimmer.SetBlocksPointer(true);
+    dimmer.GetObject().AddComponent<Entrance>(Entrance::Style::Fade, 0);
     return dimmer;
 }
 
@@ -124,6 +153,7 @@ ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layou
     const float scale = Min(background.Size().y / ButtonSize.y, 1);
     Widget& face = AddWidget(background, "Face", inset(30 * scale, 38 * scale, 30 * scale, 10 * scale));
     ButtonParts parts{background.GetObject().AddComponent<Button>(), background, face};
+    background.GetObject().AddComponent<UIHapticButton>();
 
     const float fontSize = Min(face.Size().y * 0.58f, 84);
     const float iconSide = Min(background.Size().x, background.Size().y) * 0.68f;
@@ -138,6 +168,23 @@ ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layou
             AddOutlinedText(background, "Caption", Layout::At(Anchor::Bottom, {0, 18}, {background.Size().x + 50, 56}),
                             look.caption, 44);
     return parts;
+}
+
+RewardButtonParts AddRewardButton(WidgetParent parent, std::string name, const Layout& layout, std::string text,
+                                  Icon icon) {
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), layout, {.text = std::move(text), .icon = icon, .color = Palette::Reward});
+    const float side = Min(parts.background.Size().y * 0.62f, 116);
+    if (icon != Icon::Video) {
+        const Layout corner = Layout::At(Anchor::TopLeft, {side * 0.22f, -side * 0.16f}, {side, side});
+        AddIcon(parts.background, corner, Icon::Video).GetTransform().SetLocalEulerAngles({0, 0, 12});
+    }
+    Image& loading =
+        AddPicture(parts.face, "Waiting", {.size = {side * 1.1f, side * 1.1f}}, DiscSprite(), Palette::Ink);
+    AddSpinner(loading, Layout::Fill({8, 8}));
+    loading.GetObject().SetActive(false);
+    return {parts, parts.button.GetObject().AddComponent<UIRewardButton>(
+                       {.button = parts.button, .loading = loading.GetObject()})};
 }
 
 CounterParts AddCounter(WidgetParent parent, std::string name, const Layout& layout, Icon icon) {
@@ -201,6 +248,10 @@ Image& AddBubble(WidgetParent parent, std::string name, const Layout& layout, Sp
 
 void Pulse(Widget& widget, float amount) {
     widget.GetObject().AddComponent<Liveliness>({.pulse = amount});
+}
+
+void PopIn(Widget& widget, float delay) {
+    widget.GetObject().AddComponent<Entrance>(Entrance::Style::Pop, delay);
 }
 
 } // namespace Keldor::Screens

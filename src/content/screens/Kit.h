@@ -6,6 +6,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "ui/UIRewardButton.h"
 
 /// The pieces that every screen and level overlay is made of:
 ///
@@ -61,8 +62,16 @@ struct ButtonParts {
     Ref<Image> icon;
 };
 
-/// Fat, with a darker lip.
+/// Fat, with a darker lip and a haptic pulse.
 ButtonParts AddButton(WidgetParent parent, std::string name, const Layout& layout, const ButtonLook& look);
+
+struct RewardButtonParts : ButtonParts {
+    UIRewardButton& reward;
+};
+
+/// The button of every offer: golden, with a loading mark. Beside any other icon the video mark sits on its corner.
+RewardButtonParts AddRewardButton(WidgetParent parent, std::string name, const Layout& layout, std::string text = {},
+                                  Icon icon = Icon::Video);
 
 struct CounterParts {
     Widget& frame;
@@ -95,5 +104,7 @@ Image& AddBubble(WidgetParent parent, std::string name, const Layout& layout, Sp
 
 /// Makes the widget breathe for ever, by that fraction of its size. It takes over the transform's scale.
 void Pulse(Widget& widget, float amount = 0.05f);
+/// Makes the widget spring up from nothing whenever it becomes active. Meanwhile it takes over the transform's scale.
+void PopIn(Widget& widget, float delay = 0);
 
 } // namespace Keldor::Screens
