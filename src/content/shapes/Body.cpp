@@ -75,6 +75,14 @@ void Body::Attach(std::string_view bone, const Shape& piece) {
     }
 }
 
+void Body::Drape(const Shape& piece) {
+    const std::vector<VolumeSurface> surfaces(_volumes.begin(), _volumes.end());
+    const std::size_t first = _pieces.positions.size();
+    Attach(_rig.Bones().front().name, piece);
+    for (std::size_t v = first; v < _pieces.positions.size(); ++v)
+        _pieces.boneWeights[v] = VolumeSurface::WeightAmong(surfaces, _pieces.positions[v]);
+}
+
 void Body::Paint(const Region& region, Color color, float lift) {
     for (Volume& volume : _volumes)
         volume._coats.push_back({_isMirroring ? mirrored(region) : region, color, lift, false});

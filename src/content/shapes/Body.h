@@ -86,6 +86,8 @@ public:
     Volume& Limb(const std::vector<Knot>& knots, Color color);
     /// A rigid piece that follows one bone. It is placed in the model's space.
     void Attach(std::string_view bone, const Shape& piece);
+    /// A piece that bends with the volumes nearest to it, of those added so far: straps, skirts, manes.
+    void Drape(const Shape& piece);
     /// Paints all the volumes added so far.
     void Paint(const Region& region, Color color, float lift = 0);
     /// Runs `add` twice: as it is written, and mirrored in x with left and right bones swapped.

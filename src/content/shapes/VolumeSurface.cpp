@@ -150,6 +150,19 @@ VolumeSurface::Sample VolumeSurface::SampleAt(Vector3 point) const {
             mix(_rings[first].weight, _rings[second].weight, share), radius * _thinness};
 }
 
+BoneWeight VolumeSurface::WeightAmong(const std::vector<VolumeSurface>& all, Vector3 point) {
+    constexpr float Touching = 0.02f;
+    BoneWeight weight;
+    float total = 0;
+    for (const VolumeSurface& surface : all) {
+        const Sample sample = surface.SampleAt(point);
+        const float nearness = 1 / (Max(sample.distance, 0) + Touching), pull = Pow(nearness, 4);
+        total += pull;
+        weight = mix(weight, sample.weight, pull / total);
+    }
+    return weight;
+}
+
 void VolumeSurface::Weave(float fullSize, float fineness) {
     const int bySize = static_cast<int>(Round(MostSides * fineness * Sqrt(_widest / fullSize) / 2)) * 2;
     const int sides = _volume._sides > 0 ? _volume._sides : Clamp(bySize, FewestSides, MostSides);

@@ -19,6 +19,8 @@ public:
 
     const Bounds& GetBounds() const { return _bounds; }
     Sample SampleAt(Vector3 point) const;
+    /// The bones that move a point outside the volumes: those of the nearest, shared where several are as near.
+    static BoneWeight WeightAmong(const std::vector<VolumeSurface>& all, Vector3 point);
 
     /// `fullSize` is the radius that gets the most sides.
     void Weave(float fullSize, float fineness);
