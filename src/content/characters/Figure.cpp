@@ -136,7 +136,7 @@ void Figure::addLeg() {
                                skin)
                          .Sides(8));
     _feet.push_back(
-        &_body.Limb({{"FootR", {0.108f, 0.05f, -0.005f}, 0.058f}, {"FootR", {0.12f, 0.052f, 0.105f}, 0.066f}}, skin)
+        &_body.Limb({{"FootR", {0.1f, 0.05f, -0.005f}, 0.058f}, {"FootR", {0.108f, 0.052f, 0.105f}, 0.066f}}, skin)
              .Squash({1.05f, 0.82f, 1})
              .Sides(8));
 }

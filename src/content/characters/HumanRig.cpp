@@ -21,9 +21,9 @@ const Rig& GetRig() {
         {"FingersR", "HandR", Wrist + Vector3{0, -0.085f, 0}},
         {"ThumbR", "HandR", Wrist + Vector3{-0.008f, -0.04f, 0.03f}},
         {"GripR", "HandR", Wrist + Vector3{-0.036f, -0.075f, 0}},
-        {"ThighR", "Hips", {0.092f, 0.63f, 0}},
+        {"ThighR", "Hips", {0.1f, 0.63f, 0}},
         {"ShinR", "ThighR", {0.1f, 0.355f, 0}},
-        {"FootR", "ShinR", {0.108f, AnkleHeight, 0}},
+        {"FootR", "ShinR", {0.1f, AnkleHeight, 0}},
     };
     return rig;
 }

@@ -1,0 +1,215 @@
+#include "content/characters/Stance.h"
+
+#include "content/characters/HumanRig.h"
+
+namespace Keldor::Human {
+namespace {
+
+constexpr float SamplesPerSecond = 30, ShortestBlinkingLoop = 1.9f, BlinkSeconds = 0.2f, ShutEye = 0.16f;
+/// The neck's share of the head's turn.
+constexpr float NeckShare = 0.35f;
+
+/// A moment on the way from one stance to another.
+struct Moment {
+    Stance from, to;
+    float share = 0;
+
+    template <class T>
+    T Mixed(T Stance::* part) const {
+        return LerpUnclamped(from.*part, to.*part, share);
+    }
+    template <class Part, class T>
+    T Mixed(Part Stance::* part, T Part::* field) const {
+        return LerpUnclamped(from.*part.*field, to.*part.*field, share);
+    }
+};
+
+/// Where a posed bone is, in the model's space.
+struct Joint {
+    Vector3 rest, position;
+    Quaternion rotation;
+
+    Vector3 Carry(Vector3 restPoint) const { return position + rotation * (restPoint - rest); }
+    Joint Child(std::string_view bone, Vector3 angles) const {
+        return {GetRig()[bone], Carry(GetRig()[bone]), rotation * Quaternion::Euler(angles)};
+    }
+};
+
+struct Trunk {
+    Joint hips, chest, head;
+};
+
+struct Limb {
+    Quaternion upper;
+    float bend;
+};
+
+Trunk trunkAt(const Moment& moment) {
+    const Vector3 rest = GetRig()["Hips"], bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
+    const Joint hips{rest, rest + moment.Mixed(&Stance::shift), Quaternion::Euler(moment.Mixed(&Stance::hips))};
+    const Joint chest = hips.Child("Spine", bend).Child("Chest", bend);
+    return {hips, chest, chest.Child("Neck", nod * NeckShare).Child("Head", nod * (1 - NeckShare))};
+}
+
+/// Two bones that span `reach` with their joint towards `pole`. `facing` is 1 where the joint points to the limb's own
+/// front, as a knee does, and -1 for an elbow.
+Limb solveLimb(Vector3 reach, Vector3 pole, float upper, float lower, float facing) {
+    const float length = Clamp(reach.Length(), (upper + lower) * 0.25f, (upper + lower) * 0.998f);
+    const Vector3 along = reach.Normalized(), side = ProjectOnPlane(pole, along).Normalized();
+    const float lift = Acos((upper * upper + length * length - lower * lower) / (2 * upper * length));
+    const float bend = 180 - Acos((upper * upper + lower * lower - length * length) / (2 * upper * lower));
+    return {Quaternion::LookRotation(side * facing, -along) * Quaternion::Euler(-lift * facing, 0, 0), bend * facing};
+}
+
+Vector3 wristOf(const Hand& hand, const Trunk& trunk) {
+    switch (hand.on) {
+    case Hand::On::Chest: return trunk.chest.Carry(hand.place);
+    case Hand::On::Head: return trunk.head.Carry(hand.place);
+    default: return hand.place;
+    }
+}
+
+Quaternion wristTurn(const Hand& hand, Quaternion forearm) {
+    if (hand.on != Hand::On::Ground)
+        return Quaternion::Euler(hand.turn);
+    return forearm.Inverse() * Quaternion::Euler(hand.turn) * Quaternion::LookRotation(Vector3::Left, Vector3::Back);
+}
+
+Pose rightArm(const Moment& moment, const Trunk& trunk) {
+    const Hand &from = moment.from.right, &to = moment.to.right;
+    const Vector3 shoulder = trunk.chest.Carry(GetRig()["ArmR"]);
+    const Vector3 start = wristOf(from, trunk) - shoulder, end = wristOf(to, trunk) - shoulder;
+    Vector3 reach = LerpUnclamped(start, end, moment.share);
+    // A free hand swings in an arc about the shoulder.
+    if (from.on < Hand::On::Model || to.on < Hand::On::Model)
+        reach = reach.Normalized() * Lerp(start.Length(), end.Length(), moment.share);
+
+    const Vector3 pole = trunk.chest.rotation * moment.Mixed(&Stance::right, &Hand::elbow);
+    const Limb arm = solveLimb(reach, pole, UpperArmLength, ForearmLength, -1);
+    const Quaternion forearm = arm.upper * Quaternion::Euler(arm.bend, 0, 0);
+    const float fist = moment.Mixed(&Stance::right, &Hand::fist);
+    return {{"ArmR", (trunk.chest.rotation.Inverse() * arm.upper).EulerAngles()},
+            {"ForearmR", {arm.bend, 0, 0}},
+            {"HandR", Slerp(wristTurn(from, forearm), wristTurn(to, forearm), moment.share).EulerAngles()},
+            {"FingersR", {0, 0, -115 * fist}},
+            {"ThumbR", {25 * fist, -45 * fist, 0}}};
+}
+
+Pose rightLeg(const Moment& moment, const Trunk& trunk) {
+    const Rig& rig = GetRig();
+    const Vector3 reach = moment.Mixed(&Stance::rightFoot, &Foot::place) - trunk.hips.Carry(rig["ThighR"]);
+    const Vector3 outwards = trunk.hips.rotation * Vector3::Right;
+    const Vector3 pole = Cross(reach, outwards).Normalized() + outwards * moment.Mixed(&Stance::rightFoot, &Foot::splay);
+    const Limb leg = solveLimb(reach, pole, Distance(rig["ThighR"], rig["ShinR"]), Distance(rig["ShinR"], rig["FootR"]), 1);
+    const Quaternion shin = leg.upper * Quaternion::Euler(leg.bend, 0, 0);
+    const Quaternion foot = Quaternion::Euler(moment.Mixed(&Stance::rightFoot, &Foot::turn));
+    return {{"ThighR", (trunk.hips.rotation.Inverse() * leg.upper).EulerAngles()},
+            {"ShinR", {leg.bend, 0, 0}},
+            {"FootR", (shin.Inverse() * foot).EulerAngles()}};
+}
+
+Pose rightSide(const Moment& moment) {
+    const Trunk trunk = trunkAt(moment);
+    return rightArm(moment, trunk) + rightLeg(moment, trunk);
+}
+
+/// The features turn and stretch within the slope of the face, so that they stay on it.
+Pose faceAt(const Moment& moment, float blink) {
+    const auto mixed = [&](float Expression::* field) { return moment.Mixed(&Stance::face, field); };
+    const Expression &from = moment.from.face, &to = moment.to.face;
+    const float width = Lerp(from.mouth.x, to.mouth.x, moment.share), height = Lerp(from.mouth.y, to.mouth.y, moment.share);
+    const Vector3 brow = OnFace(BrowPlace), mouth = OnFace(MouthPlace);
+    const float frown = (moment.share < 0.5f ? from : to).isFrowning;
+    return BothSides({{"EyeR", {}, {}, {1, LerpUnclamped(ShutEye, 1, mixed(&Expression::eyes) * (1 - blink)), 1}},
+                      {"BrowR", Quaternion::AngleAxis(-mixed(&Expression::browTilt), HeadNormal(brow)).EulerAngles(),
+                       OnFace(BrowPlace + Vector2{0, mixed(&Expression::browLift)}) - brow},
+                      {"Mouth", Quaternion::AngleAxis(180 * frown, HeadNormal(mouth)).EulerAngles(),
+                       (OnFace(MouthPlace + Vector2{0, -0.022f}) - mouth) * frown, {width, height, height}}});
+}
+
+Pose poseAt(const Moment& moment, float blink = 0) {
+    const Vector3 bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
+    const Pose middle{{"Hips", moment.Mixed(&Stance::hips), moment.Mixed(&Stance::shift)},
+                      {"Spine", bend},
+                      {"Chest", bend},
+                      {"Neck", nod * NeckShare},
+                      {"Head", nod * (1 - NeckShare)}};
+    return middle + rightSide(moment) + Mirrored(rightSide({Flipped(moment.from), Flipped(moment.to), moment.share})) +
+           faceAt(moment, blink);
+}
+
+/// Tracks run angle by angle, so of all the ways to write a rotation this picks the one nearest to `before`.
+Vector3 nearestAngles(Vector3 angles, Vector3 before) {
+    const auto step = [&](Vector3 to) {
+        return Vector3{DeltaAngle(before.x, to.x), DeltaAngle(before.y, to.y), DeltaAngle(before.z, to.z)};
+    };
+    const Vector3 plain = step(angles), overTheTop = step({180 - angles.x, angles.y + 180, angles.z + 180});
+    return before + (plain.LengthSquared() <= overTheTop.LengthSquared() ? plain : overTheTop);
+}
+
+Pose following(const Pose& pose, const Pose& before) {
+    Pose result;
+    for (BonePose bone : pose.Bones()) {
+        bone.angles = nearestAngles(bone.angles, before.Of(bone.bone).angles);
+        result += bone;
+    }
+    return result;
+}
+
+ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt, std::vector<ClipEvent> events) {
+    const int steps = Max(1, static_cast<int>(Round(duration * SamplesPerSecond)));
+    const bool blinks = isLooping && duration > ShortestBlinkingLoop;
+    std::vector<KeyPose> keys;
+    for (int step = 0; step <= steps; ++step) {
+        const float time = duration * step / steps;
+        const float blink = blinks ? SmoothStep(BlinkSeconds / 2, 0.02f, Abs(time - duration * 0.93f)) : 0;
+        keys.push_back({time, following(poseAt(momentAt(time), blink), keys.empty() ? Pose{} : keys.back().pose), Ease::Linear});
+    }
+    Clip clip = *Keldor::Once(keys, std::move(events));
+    clip.isLooping = isLooping;
+    return MakeClip(std::move(clip));
+}
+
+Moment momentAmong(const std::vector<KeyStance>& keys, float time) {
+    std::size_t next = 0;
+    while (next + 1 < keys.size() && keys[next].time < time)
+        ++next;
+    const KeyStance &from = keys[next > 0 ? next - 1 : 0], &to = keys[next];
+    return {from.stance, to.stance, Eased(to.ease, InverseLerp(from.time, to.time, time))};
+}
+
+} // namespace
+
+Stance Flipped(const Stance& stance) {
+    constexpr Vector3 Across{1, -1, -1};
+    return {OtherSide(stance.shift), Scale(stance.hips, Across), Scale(stance.trunk, Across), Scale(stance.head, Across),
+            stance.left, stance.right, stance.leftFoot, stance.rightFoot, stance.face};
+}
+
+Stance Even(Stance stance) {
+    stance.left = stance.right;
+    stance.leftFoot = stance.rightFoot;
+    return stance;
+}
+
+Pose ToPose(const Stance& stance) {
+    return following(poseAt({stance, stance}), {});
+}
+
+ClipPtr Once(const std::vector<KeyStance>& keys, std::vector<ClipEvent> events) {
+    return sampled(keys.back().time, false, [&](float time) { return momentAmong(keys, time); }, std::move(events));
+}
+
+ClipPtr Loop(float duration, std::vector<KeyStance> keys, std::vector<ClipEvent> events) {
+    keys.push_back({duration, keys.at(0).stance, keys[0].ease});
+    return sampled(duration, true, [&](float time) { return momentAmong(keys, time); }, std::move(events));
+}
+
+ClipPtr Cycle(float duration, const std::function<Stance(float phase)>& stanceAt) {
+    return sampled(duration, true, [&](float time) {
+        const Stance stance = stanceAt(360 * time / duration);
+        return Moment{stance, stance};
+    }, {});
+}
+
+} // namespace Keldor::Human
