@@ -3,6 +3,7 @@
 #include "content/levels/Levels.h"
 #include "content/screens/PublisherPanels.h"
 #include "content/screens/Sprites.h"
+#include "content/characters/People.h"
 
 namespace Keldor {
 
@@ -10,6 +11,7 @@ void RegisterContent() {
     Levels::RegisterAll();
     Screens::RegisterEmoji();
     Screens::RegisterPublisherPanels();
+    RegisterSkins();
 }
 
 } // namespace Keldor

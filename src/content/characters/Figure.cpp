@@ -89,6 +89,8 @@ Figure::Figure(const Definition& definition)
     addTrunk(_dummy);
     _body.BothSides([&] { addArm(), addLeg(); });
     addHead();
+    if (definition.face == Face::Skull)
+        addRibs();
 }
 
 Body::Volume& Figure::addTrunk(Body& body) const {
@@ -209,6 +211,19 @@ void Figure::addSkullFace() {
     Wear(Shapes::Rod({-0.08f, -0.17f, 0.182f}, {0.08f, -0.17f, 0.182f}, 0.007f, 0.007f, 4).Paint(Pupil));
     for (const float x : {-0.05f, -0.017f, 0.017f, 0.05f})
         Wear(Shapes::Rod({x, -0.195f, 0.183f}, {x, -0.148f, 0.183f}, 0.005f, 0.005f, 3).Paint(Pupil));
+}
+
+void Figure::addRibs() {
+    const Color bone = _definition.skin;
+    _trunk->Paint(Region::Above(0.73f), Black);
+    for (const float height : {1.08f, 1.0f, 0.92f})
+        Strap(bone, height, 0.045f);
+    Badge({{-0.024f, 0.1f}, {0.024f, 0.1f}, {0.018f, -0.1f}, {-0.018f, -0.1f}}, {0, 1.0f}, bone, 0.028f);
+    Badge(Oval(0.026f, 0.07f, 8), {0, 0.8f}, bone, 0.008f);
+    _body.BothSides([&] {
+        _body.Attach("ForearmR", Shapes::Sphere(0.046f, 6).Move(onArm(UpperArmLength)).Paint(bone));
+        _body.Attach("ShinR", Shapes::Sphere(0.058f, 6).Move(GetRig()["ShinR"]).Paint(bone));
+    });
 }
 
 void Figure::paint(const Pair& volumes, const Region& region, Color color, float lift) {

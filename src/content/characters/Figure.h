@@ -30,7 +30,12 @@ public:
     static constexpr float Trunks = 0.09f, Shorts = 0.22f, Breeches = 0.36f, LongLegs = 0.5f;
     static constexpr float Waist = 0.77f;
 
+    static Definition Skeleton(Color bone, Color glow) {
+        return {.skin = bone, .face = Face::Skull, .chest = 0.9f, .belly = 0.72f, .limbs = 0.58f, .glow = glow};
+    }
+
     explicit Figure(const Definition& definition);
+    Figure(const Figure&) = delete;
 
     void Shirt(Color color, float sleeves, float hem = Waist);
     /// A shirt that stands open in front, over whatever was put on before.
@@ -85,6 +90,7 @@ private:
     void addBrow();
     void addMouth();
     void addSkullFace();
+    void addRibs();
     void addPatch(std::string_view bone, const std::vector<Vector2>& outline, Vector2 place, Color color, float lift);
     void addSleeves(Color color, float length, float lift);
     static void paint(const Pair& volumes, const Region& region, Color color, float lift = 0);
