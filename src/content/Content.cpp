@@ -1,9 +1,9 @@
 #include "content/Content.h"
 
 #include "content/levels/Levels.h"
+#include "content/characters/People.h"
 #include "content/screens/PublisherPanels.h"
 #include "content/screens/Sprites.h"
-#include "content/characters/People.h"
 
 namespace Keldor {
 

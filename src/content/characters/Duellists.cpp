@@ -23,7 +23,12 @@ MeshPtr deckhand() {
 }
 
 MeshPtr pirateWoman() {
-    Figure woman({.skin = P::BrownSkin, .hair = P::BlackHair, .face = Face::Lashes, .chest = 0.92f, .belly = 0.86f, .limbs = 0.9f});
+    Figure woman({.skin = P::BrownSkin,
+                  .hair = P::BlackHair,
+                  .face = Face::Lashes,
+                  .chest = 0.92f,
+                  .belly = 0.86f,
+                  .limbs = 0.9f});
     woman.Hair();
     woman.Wear(Cap(P::Purple) + Tails(P::Purple) + Mane(woman.HairColor(), 0.36f) +
                Torus(0.036f, 0.009f, 8, 3).Rotate({90, 0, 0}).Move({0.255f, -0.1f, 0.01f}).Paint(P::Gold).Paired());
@@ -47,14 +52,20 @@ MeshPtr seaman() {
 MeshPtr grimhook() {
     Figure man({.skin = P::PaleSkin, .hair = P::BlackHair, .face = Face::Fierce, .chest = 1.15f, .belly = 1.15f});
     man.Beard(0.14f);
-    man.Wear(Tricorn(P::DarkRed, P::Gold) + Spike({0.1f, 0.2f, -0.05f}, {0.2f, 0.42f, -0.12f}, {0.38f, 0.46f, -0.24f}, 0.05f).Paint(P::White));
+    man.Wear(Tricorn(P::DarkRed, P::Gold) +
+             Spike({0.1f, 0.2f, -0.05f}, {0.2f, 0.42f, -0.12f}, {0.38f, 0.46f, -0.24f}, 0.05f).Paint(P::White));
     man.Trousers(P::Black, Figure::LongLegs);
     man.Shirt(P::DarkRed, Figure::LongSleeves);
     man.Skirt(P::DarkRed, 0.5f);
     man.Boots(P::Black, 0.27f);
     man.Belt(P::Black, P::Gold);
     man.ReplaceLeftHand(Cylinder(0.056f, 0.06f, 0, 8).Move({0, -0.05f, 0}).Paint(P::Gold) +
-                        Tube({{{0, -0.04f, 0}, 0.018f}, {{0, -0.12f, -0.01f}, 0.018f}, {{0, -0.2f, 0.05f}, 0.017f}, {{0, -0.12f, 0.12f}, 0}}, {5, 3, Ends::Flat}).Paint(P::Steel));
+                        Tube({{{0, -0.04f, 0}, 0.018f},
+                              {{0, -0.12f, -0.01f}, 0.018f},
+                              {{0, -0.2f, 0.05f}, 0.017f},
+                              {{0, -0.12f, 0.12f}, 0}},
+                             {5, 3, Ends::Flat})
+                            .Paint(P::Steel));
     return man.Finish();
 }
 
@@ -62,7 +73,8 @@ void wearSuit(Figure& man, Color suit, Color shirt, Color tie) {
     man.Trousers(suit, Figure::LongLegs);
     man.Shirt(shirt, Figure::Sleeveless);
     man.Jacket(suit, Figure::LongSleeves, 0.7f);
-    man.Badge({{-0.015f, 0.09f}, {0.015f, 0.09f}, {0.028f, -0.06f}, {0, -0.1f}, {-0.028f, -0.06f}}, {0, 1.01f}, tie, 0.024f);
+    man.Badge({{-0.015f, 0.09f}, {0.015f, 0.09f}, {0.028f, -0.06f}, {0, -0.1f}, {-0.028f, -0.06f}}, {0, 1.01f}, tie,
+              0.024f);
     man.Boots(P::Black, 0.11f);
 }
 
@@ -75,9 +87,15 @@ MeshPtr gangster() {
 }
 
 MeshPtr richWoman() {
-    Figure woman({.skin = P::PaleSkin, .hair = P::BlondHair, .face = Face::Lashes, .chest = 0.92f, .belly = 0.84f, .limbs = 0.88f});
+    Figure woman({.skin = P::PaleSkin,
+                  .hair = P::BlondHair,
+                  .face = Face::Lashes,
+                  .chest = 0.92f,
+                  .belly = 0.84f,
+                  .limbs = 0.88f});
     woman.Hair();
-    woman.Wear(Hat({P::Magenta, P::Black, 0.46f, 0.05f, 0.14f, 0.7f}).Rotate({-5, 0, 7}) + Mane(woman.HairColor(), 0.24f));
+    woman.Wear(Hat({P::Magenta, P::Black, 0.46f, 0.05f, 0.14f, 0.7f}).Rotate({-5, 0, 7}) +
+               Mane(woman.HairColor(), 0.24f));
     woman.Trousers(P::Magenta, Figure::Trunks);
     woman.Shirt(P::Magenta, Figure::Sleeveless);
     woman.Skirt(P::Magenta, 0.42f);
@@ -88,7 +106,8 @@ MeshPtr richWoman() {
 }
 
 MeshPtr gangBoss() {
-    Figure man({.skin = P::TanSkin, .hair = P::GreyHair, .face = Face::Fierce, .chest = 1.3f, .belly = 1.55f, .limbs = 1.25f});
+    Figure man(
+        {.skin = P::TanSkin, .hair = P::GreyHair, .face = Face::Fierce, .chest = 1.3f, .belly = 1.55f, .limbs = 1.25f});
     man.Hair();
     man.Moustache();
     man.Wear(Hat({P::Cotton, P::Gold, 0.33f, -0.02f, 0.33f, 1.1f}));
@@ -104,7 +123,8 @@ MeshPtr skeleton() {
 
 MeshPtr skeletonGuard() {
     Figure bones(Figure::Skeleton(GhostBone, P::Lime));
-    bones.Wear(Hat({P::Iron, P::Copper, 0.31f, 0.03f, 0.2f, 0.45f}) + Cone(0.035f, 0.16f, 5).Move({0, 0.3f, 0}).Rotate({-13, 0, 0}).Paint(P::Copper));
+    bones.Wear(Hat({P::Iron, P::Copper, 0.31f, 0.03f, 0.2f, 0.45f}) +
+               Cone(0.035f, 0.16f, 5).Move({0, 0.3f, 0}).Rotate({-13, 0, 0}).Paint(P::Copper));
     bones.WearOnArms(Dome(0.09f, 0.08f, 8).Aim({1, 0.6f, 0}).Paint(P::Iron), 0.02f);
     bones.Skirt(P::Olive, 0.58f, 0.08f);
     return bones.Finish();
@@ -120,7 +140,8 @@ MeshPtr skeletonCaptain() {
 }
 
 /// In the order of Duellist.
-constexpr MeshPtr (*Outfits[])() = {deckhand, pirateWoman, seaman, grimhook, gangster, richWoman, gangBoss, skeleton, skeletonGuard, skeletonCaptain};
+constexpr MeshPtr (*Outfits[])() = {deckhand,  pirateWoman, seaman,   grimhook,      gangster,
+                                    richWoman, gangBoss,    skeleton, skeletonGuard, skeletonCaptain};
 
 } // namespace
 } // namespace Keldor::Human

@@ -145,25 +145,34 @@ void Figure::addLeg() {
 
 void Figure::addHead() {
     const Color skin = _definition.skin;
-    _neck = &_body.Limb({{"Neck", {0, 1.15f, 0}, 0.068f * Min(_definition.limbs, 1.3f)}, {"Head", 0.06f * Min(_definition.limbs, 1.3f)}}, skin)
+    _neck = &_body
+                 .Limb({{"Neck", {0, 1.15f, 0}, 0.068f * Min(_definition.limbs, 1.3f)},
+                        {"Head", 0.06f * Min(_definition.limbs, 1.3f)}},
+                       skin)
                  .Sides(8)
                  .Blend(0.01f);
     _head = &_body.Ball("Head", HeadCenter, HeadRadii, skin).Sides(20);
     if (_definition.hood)
-        _head->Paint(!Region::Oval(HeadCenter + Vector3{0, -0.02f, 0.2f}, {0.21f, 0.172f, 0.22f}), *_definition.hood, 0.03f);
+        _head->Paint(!Region::Oval(HeadCenter + Vector3{0, -0.02f, 0.2f}, {0.21f, 0.172f, 0.22f}), *_definition.hood,
+                     0.03f);
     if (_definition.face == Face::Skull)
         return addSkullFace();
 
     _body.BothSides([&] { addEye(), addBrow(); });
     addMouth();
-    Wear(Shapes::Dome(0.031f, 0.036f, 9).Scale({1.1f, 1, 0.85f}).Aim({0, 0, 1}).Move(OnFace({0, -0.052f}) + Vector3{0, 0, -0.008f}).Paint(Lerp(skin, Blush, 0.35f)));
+    Wear(Shapes::Dome(0.031f, 0.036f, 9)
+             .Scale({1.1f, 1, 0.85f})
+             .Aim({0, 0, 1})
+             .Move(OnFace({0, -0.052f}) + Vector3{0, 0, -0.008f})
+             .Paint(Lerp(skin, Blush, 0.35f)));
     for (const float side : {-1.0f, 1.0f})
         Mark(Oval(0.03f, 0.02f), {0.142f * side, -0.074f}, Lerp(skin, Blush, 0.5f), 0.001f);
     if (!_definition.hood)
         Wear(Shapes::Ellipsoid({0.034f, 0.048f, 0.024f}, 7).Move({0.243f, -0.03f, 0}).Paint(skin).Paired());
 }
 
-void Figure::addPatch(std::string_view bone, const std::vector<Vector2>& outline, Vector2 place, Color color, float lift) {
+void Figure::addPatch(std::string_view bone, const std::vector<Vector2>& outline, Vector2 place, Color color,
+                      float lift) {
     _body.Attach(bone, patch(outline, [&](Vector2 point) -> Shape::Vertex {
                      const Vector3 surface = OnFace(place + point), normal = HeadNormal(surface);
                      // Leaning the normal upwards keeps the features bright on the shaded underside of the face.
@@ -184,7 +193,9 @@ void Figure::addEye() {
 void Figure::addBrow() {
     const float width = _definition.face == Face::Lashes ? 0.007f : 0.0115f;
     const float scowl = _definition.face == Face::Fierce ? 0.02f : 0;
-    const auto at = [](float x, float y) { return HeadCenter + OnFace(BrowPlace + Vector2{x, y}) + Vector3{0, 0, 0.004f}; };
+    const auto at = [](float x, float y) {
+        return HeadCenter + OnFace(BrowPlace + Vector2{x, y}) + Vector3{0, 0, 0.004f};
+    };
     _body.Attach("BrowR", Shapes::Tube({{at(-0.036f, 0.002f - scowl * 1.3f), width},
                                         {at(0, 0.009f - scowl / 2), width * 1.1f},
                                         {at(0.038f, -0.005f + scowl / 2), width * 0.7f}},
@@ -193,10 +204,20 @@ void Figure::addBrow() {
 }
 
 void Figure::addMouth() {
-    addPatch("Mouth", {{-0.06f, 0.018f}, {-0.03f, 0.008f}, {0, 0.005f}, {0.03f, 0.008f}, {0.06f, 0.018f}, {0.052f, -0.008f},
-              {0.031f, -0.029f}, {0, -0.037f}, {-0.031f, -0.029f}, {-0.052f, -0.008f}},
+    addPatch("Mouth",
+             {{-0.06f, 0.018f},
+              {-0.03f, 0.008f},
+              {0, 0.005f},
+              {0.03f, 0.008f},
+              {0.06f, 0.018f},
+              {0.052f, -0.008f},
+              {0.031f, -0.029f},
+              {0, -0.037f},
+              {-0.031f, -0.029f},
+              {-0.052f, -0.008f}},
              MouthPlace, Mouth, 0.005f);
-    addPatch("Mouth", {{-0.047f, 0.012f}, {0, 0.004f}, {0.047f, 0.012f}, {0.038f, -0.004f}, {0, -0.01f}, {-0.038f, -0.004f}},
+    addPatch("Mouth",
+             {{-0.047f, 0.012f}, {0, 0.004f}, {0.047f, 0.012f}, {0.038f, -0.004f}, {0, -0.01f}, {-0.038f, -0.004f}},
              MouthPlace, White, 0.007f);
     addPatch("Mouth", Oval(0.024f, 0.009f, 8), MouthPlace + Vector2{0, -0.025f}, Tongue, 0.007f);
 }
@@ -308,7 +329,8 @@ void Figure::Skirt(Color color, float hem, float fringe, float top) {
 
 void Figure::Neckerchief(Color color) {
     Carry(Shapes::Torus(0.088f, 0.03f, 10, 4).Rotate({12, 0, 0}).Move({0, 1.18f, 0.008f}).Paint(color));
-    Badge({{-0.075f, 0.045f}, {0, 0.05f}, {0.075f, 0.045f}, {0.04f, -0.015f}, {0, -0.075f}, {-0.04f, -0.015f}}, {0, 1.1f}, color, 0.028f);
+    Badge({{-0.075f, 0.045f}, {0, 0.05f}, {0.075f, 0.045f}, {0.04f, -0.015f}, {0, -0.075f}, {-0.04f, -0.015f}},
+          {0, 1.1f}, color, 0.028f);
 }
 
 void Figure::Badge(const std::vector<Vector2>& outline, Vector2 place, Color color, float lift) {
@@ -327,7 +349,9 @@ void Figure::Hair() {
 
 void Figure::Beard(float length) {
     const auto lock = [](Vector3 root, float radius, Vector3 tip) {
-        return Shapes::Tube({{root, radius}, {Lerp(root, tip, 0.5f) + Vector3{0, 0, 0.015f}, radius * 0.85f}, {tip, 0.012f}}, {.sides = 6, .steps = 1});
+        return Shapes::Tube(
+            {{root, radius}, {Lerp(root, tip, 0.5f) + Vector3{0, 0, 0.015f}, radius * 0.85f}, {tip, 0.012f}},
+            {.sides = 6, .steps = 1});
     };
     Wear((lock({0, -0.215f, 0.115f}, 0.075f, {0, -0.25f - length, 0.19f}) +
           lock({0.165f, -0.125f, 0.075f}, 0.058f, {0.05f, -0.25f - length * 0.6f, 0.155f}).Paired())
@@ -335,7 +359,9 @@ void Figure::Beard(float length) {
 }
 
 void Figure::Moustache() {
-    Wear(Shapes::Tube({{{0.008f, -0.082f, 0.212f}, 0.014f}, {{0.05f, -0.092f, 0.203f}, 0.02f}, {{0.105f, -0.072f, 0.192f}, 0.003f}},
+    Wear(Shapes::Tube({{{0.008f, -0.082f, 0.212f}, 0.014f},
+                       {{0.05f, -0.092f, 0.203f}, 0.02f},
+                       {{0.105f, -0.072f, 0.192f}, 0.003f}},
                       {.sides = 5, .steps = 1})
              .Paint(_definition.hair)
              .Paired());

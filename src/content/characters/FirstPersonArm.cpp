@@ -37,7 +37,10 @@ private:
     Vector3 sided(Vector3 point) const { return {point.x * _side, point.y, point.z}; }
 
     std::vector<Rig::Bone> bones() const {
-        std::vector<Rig::Bone> bones{{"Hand", "", {}}, {"Grip", "Hand", {0, -0.04f, 0.035f}}, {"Forearm", "Hand", {0, 0, -0.07f}}, {"UpperArm", "Forearm", {0, 0, -0.42f}}};
+        std::vector<Rig::Bone> bones{{"Hand", "", {}},
+                                     {"Grip", "Hand", {0, -0.04f, 0.035f}},
+                                     {"Forearm", "Hand", {0, 0, -0.07f}},
+                                     {"UpperArm", "Forearm", {0, 0, -0.42f}}};
         for (const Digit& digit : {Fingers[0], Fingers[1], Fingers[2], Fingers[3], Thumb}) {
             bones.push_back({digit.root, "Hand", sided(digit.knuckle)});
             bones.push_back({digit.tip, digit.root, sided(digit.knuckle + digit.span)});
@@ -48,14 +51,29 @@ private:
     MeshPtr mesh() const {
         constexpr Color Skin = Palette::Skin;
         Body body(_rig);
-        body.Limb({{"UpperArm", {0, 0, -0.82f}, 0.08f}, {"Forearm", {0, 0, -0.42f}, 0.066f}, {"Forearm", {0, 0, -0.3f}, 0.064f}, {"Hand", {0, 0, -0.07f}, 0.044f}}, Skin)
-            .Squash({1, 0.86f, 1}).Sides(14)
+        body.Limb({{"UpperArm", {0, 0, -0.82f}, 0.08f},
+                   {"Forearm", {0, 0, -0.42f}, 0.066f},
+                   {"Forearm", {0, 0, -0.3f}, 0.064f},
+                   {"Hand", {0, 0, -0.07f}, 0.044f}},
+                  Skin)
+            .Squash({1, 0.86f, 1})
+            .Sides(14)
             .Paint(Region::Beyond({0, 0, -0.55f}, Vector3::Back), Palette::Red, 0.014f);
-        body.Limb({{"Hand", {0, 0, -0.02f}, 0.058f}, {"Hand", {0, 0, 0.015f}, 0.067f}}, Skin).Squash({1, 0.48f, 0.85f}).Sides(16).Blend(0.025f);
+        body.Limb({{"Hand", {0, 0, -0.02f}, 0.058f}, {"Hand", {0, 0, 0.015f}, 0.067f}}, Skin)
+            .Squash({1, 0.48f, 0.85f})
+            .Sides(16)
+            .Blend(0.025f);
         for (const Digit& digit : {Fingers[0], Fingers[1], Fingers[2], Fingers[3], Thumb}) {
             const Vector3 tip = sided(digit.knuckle + digit.span * 1.8f);
-            body.Limb({{digit.root, digit.radius}, {digit.tip, digit.radius * 0.93f}, {digit.tip, tip, digit.radius * 0.84f}}, Skin).Sides(10).Blend(0.006f);
-            body.Attach(digit.tip, Shapes::Dome(digit.radius * 0.56f, digit.radius * 0.26f, 8).Move(tip + Vector3::Up * digit.radius * 0.66f).Paint(Palette::PaleSkin));
+            body.Limb({{digit.root, digit.radius},
+                       {digit.tip, digit.radius * 0.93f},
+                       {digit.tip, tip, digit.radius * 0.84f}},
+                      Skin)
+                .Sides(10)
+                .Blend(0.006f);
+            body.Attach(digit.tip, Shapes::Dome(digit.radius * 0.56f, digit.radius * 0.26f, 8)
+                                       .Move(tip + Vector3::Up * digit.radius * 0.66f)
+                                       .Paint(Palette::PaleSkin));
         }
         return body.Finish();
     }
@@ -77,7 +95,8 @@ private:
 
 Animator& AddFirstPersonArm(SceneObject& parent, HandSide side, const Placement& placement) {
     static const ArmModel left(HandSide::Left), right(HandSide::Right);
-    return side == HandSide::Left ? left.Build(parent.AddChild("ArmL", placement)) : right.Build(parent.AddChild("ArmR", placement));
+    return side == HandSide::Left ? left.Build(parent.AddChild("ArmL", placement))
+                                  : right.Build(parent.AddChild("ArmR", placement));
 }
 
 } // namespace Keldor

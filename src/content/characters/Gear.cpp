@@ -32,7 +32,9 @@ Shape Blossom(float radius, Color petals, Color heart) {
     constexpr int Corners = 15;
     blossom.AddVertex({{0, radius * 0.1f, 0}, Vector3::Up, petals.Shaded(0.85f)});
     for (int i = 0; i < Corners; ++i)
-        blossom.AddVertex({Quaternion::Euler(-12, 360.0f * i / Corners, 0) * Vector3{0, 0, i % 3 ? radius : radius * 0.55f}, Vector3::Up, petals});
+        blossom.AddVertex(
+            {Quaternion::Euler(-12, 360.0f * i / Corners, 0) * Vector3{0, 0, i % 3 ? radius : radius * 0.55f},
+             Vector3::Up, petals});
     for (int i = 0; i < Corners; ++i)
         blossom.AddTriangle(0, 1 + i, 1 + (i + 1) % Corners);
     return blossom + Cone(radius * 0.33f, radius * 0.3f, 5).Move({0, radius * 0.14f, 0}).Paint(heart);
@@ -64,9 +66,14 @@ Shape Mane(Color hair, float length) {
 Shape Hat(const HatStyle& style) {
     constexpr float BandHeight = 0.05f;
     const float top = HatRadius * style.taper;
-    const auto crown = Lathe({{HatRadius, 0}, {Lerp(top, HatRadius, 0.55f), style.height * 0.68f}, {top * 0.8f, style.height}, {0, style.height + 0.015f}}, 12);
+    const auto crown = Lathe({{HatRadius, 0},
+                              {Lerp(top, HatRadius, 0.55f), style.height * 0.68f},
+                              {top * 0.8f, style.height},
+                              {0, style.height + 0.015f}},
+                             12);
     const auto brim = Lathe({{HatRadius * 0.8f, -0.01f}, {style.brim, -style.droop}, {HatRadius * 0.9f, 0.025f}}, 14);
-    return worn((crown + brim).Paint(style.color) + Cylinder(HatRadius + 0.006f, BandHeight, 0, 12).Move({0, 0.012f, 0}).Paint(style.band));
+    return worn((crown + brim).Paint(style.color) +
+                Cylinder(HatRadius + 0.006f, BandHeight, 0, 12).Move({0, 0.012f, 0}).Paint(style.band));
 }
 
 Shape Cap(Color color, float height) {
@@ -88,32 +95,53 @@ Shape Tricorn(Color color, Color trim) {
         const float corner = Cos(3 * Atan2(p.x, p.z) + 180), flare = InverseLerp(0, 0.13f, p.y);
         return p.Flat() * (1 + corner * 0.24f * flare) + Vector3::Up * (p.y * (1 - corner * 0.35f));
     };
-    const Shape brim = Lathe({{HatRadius - 0.01f, -0.01f}, {0.33f, 0.14f}, {HatRadius - 0.04f, 0.04f}}, 12).Paint(color) +
-                       Torus(0.33f, 0.014f, 12, 3).Move({0, 0.14f, 0}).Paint(trim);
-    const Shape skull = Extrude({{-0.02f, -0.04f}, {0.02f, -0.04f}, {0.022f, -0.018f}, {0.04f, 0.005f}, {0.024f, 0.036f}, {-0.024f, 0.036f}, {-0.04f, 0.005f}, {-0.022f, -0.018f}}, 0.02f).Paint(White) +
-                        Cone(0.011f, 0.005f, 4).Aim(Vector3::Forward).Move({0.016f, 0.004f, 0.01f}).Paint(Black).Paired();
-    return worn(brim.Deform(pinched) + Dome(0.2f, 0.21f, 9).Paint(color) + skull.Rotate({6, 0, 0}).Move({0, 0.09f, 0.246f}));
+    const Shape brim =
+        Lathe({{HatRadius - 0.01f, -0.01f}, {0.33f, 0.14f}, {HatRadius - 0.04f, 0.04f}}, 12).Paint(color) +
+        Torus(0.33f, 0.014f, 12, 3).Move({0, 0.14f, 0}).Paint(trim);
+    const Shape skull =
+        Extrude({{-0.02f, -0.04f},
+                 {0.02f, -0.04f},
+                 {0.022f, -0.018f},
+                 {0.04f, 0.005f},
+                 {0.024f, 0.036f},
+                 {-0.024f, 0.036f},
+                 {-0.04f, 0.005f},
+                 {-0.022f, -0.018f}},
+                0.02f)
+            .Paint(White) +
+        Cone(0.011f, 0.005f, 4).Aim(Vector3::Forward).Move({0.016f, 0.004f, 0.01f}).Paint(Black).Paired();
+    return worn(brim.Deform(pinched) + Dome(0.2f, 0.21f, 9).Paint(color) +
+                skull.Rotate({6, 0, 0}).Move({0, 0.09f, 0.246f}));
 }
 
 Shape Horns(Color color, float size) {
     const Vector3 root{0.17f, 0.15f, 0};
-    return Spike(root, root + Vector3{0.14f, 0.05f, 0} * size, root + Vector3{0.17f, 0.24f, 0.02f} * size, 0.052f * size).Paint(color).Paired();
+    return Spike(root, root + Vector3{0.14f, 0.05f, 0} * size, root + Vector3{0.17f, 0.24f, 0.02f} * size,
+                 0.052f * size)
+        .Paint(color)
+        .Paired();
 }
 
 Shape AnimalEars(Color fur, Color lining) {
-    return (Ellipsoid({0.08f, 0.08f, 0.04f}, 8).Paint(fur) + Dome(0.046f, 0.016f, 7).Aim(Vector3::Forward).Move({0, 0, 0.03f}).Paint(lining))
+    return (Ellipsoid({0.08f, 0.08f, 0.04f}, 8).Paint(fur) +
+            Dome(0.046f, 0.016f, 7).Aim(Vector3::Forward).Move({0, 0, 0.03f}).Paint(lining))
         .Move({0.18f, 0.225f, 0.01f})
         .Paired();
 }
 
 Shape Goggles(Color frame, Color glass, float pitch) {
-    const Shape lens = Cylinder(0.068f, 0.04f, 0, 9).Paint(frame) + Cone(0.051f, 0.012f, 9).Move({0, 0.04f, 0}).Paint(glass);
+    const Shape lens =
+        Cylinder(0.068f, 0.04f, 0, 9).Paint(frame) + Cone(0.051f, 0.012f, 9).Move({0, 0.04f, 0}).Paint(glass);
     return onEye(lens, 0.028f).Paired().Rotate({-pitch, 0, 0});
 }
 
 Shape Sunglasses(Color color) {
     const Shape lens = Dome(0.07f, 0.014f, 9).Scale({1.05f, 1, 0.88f}).Paint(color);
-    return (onEye(lens, 0.009f) + Tube({{{0, 0.02f, 0.228f}, 0.009f}, {{0.16f, 0.025f, 0.178f}, 0.009f}, {{0.25f, 0.02f, 0.03f}, 0.009f}}, {3, 1, Ends::Flat}).Paint(color)).Paired();
+    return (onEye(lens, 0.009f) +
+            Tube({{{0, 0.02f, 0.228f}, 0.009f}, {{0.16f, 0.025f, 0.178f}, 0.009f}, {{0.25f, 0.02f, 0.03f}, 0.009f}},
+                 {3, 1, Ends::Flat})
+                .Paint(color))
+        .Paired();
 }
 
 Shape EyePatch() {

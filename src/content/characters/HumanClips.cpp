@@ -80,13 +80,23 @@ Stance idling(float phase) {
 }
 
 ClipPtr cheering() {
-    const Stance crouch = Even({.shift = {0, -0.13f, -0.03f}, .hips = {10, 0, 0}, .trunk = {6, 0, 0}, .head = {-14, 0, 0},
-                                .right = {{0.33f, 1.08f, 0.2f}, 1}, .face = Faces::Glad});
-    const Stance leap = Even({.shift = {0, 0.24f, 0}, .trunk = {-8, 0, 0}, .head = {-8, 0, 0},
+    const Stance crouch = Even({.shift = {0, -0.13f, -0.03f},
+                                .hips = {10, 0, 0},
+                                .trunk = {6, 0, 0},
+                                .head = {-14, 0, 0},
+                                .right = {{0.33f, 1.08f, 0.2f}, 1},
+                                .face = Faces::Glad});
+    const Stance leap = Even({.shift = {0, 0.24f, 0},
+                              .trunk = {-8, 0, 0},
+                              .head = {-8, 0, 0},
                               .right = {{0.44f, 1.44f, 0.06f}, 1},
-                              .rightFoot = {{0.19f, 0.41f, -0.12f}, {35, 15, 0}}, .face = Faces::Glad});
+                              .rightFoot = {{0.19f, 0.41f, -0.12f}, {35, 15, 0}},
+                              .face = Faces::Glad});
     const Stance grounded = Even({.shift = {0, 0, 0}, .right = {{0.44f, 1.33f, 0.14f}, 1}, .face = Faces::Glad});
-    return Loop(0.9f, {{0, crouch, Ease::OutQuad}, {0.17f, grounded, Ease::InQuad}, {0.44f, leap, Ease::OutQuad}, {0.7f, grounded, Ease::InQuad}});
+    return Loop(0.9f, {{0, crouch, Ease::OutQuad},
+                       {0.17f, grounded, Ease::InQuad},
+                       {0.44f, leap, Ease::OutQuad},
+                       {0.7f, grounded, Ease::InQuad}});
 }
 
 } // namespace
@@ -117,7 +127,11 @@ ClipPtr FleeClip() {
 }
 
 ControllerPtr BasicController() {
-    static const ControllerPtr controller = MakeController({.states = {{"Idle", IdleClip()}, {"Walk", WalkClip()}, {"Run", RunClip()}, {"Cheer", CheerClip()}, {"Flee", FleeClip()}}});
+    static const ControllerPtr controller = MakeController({.states = {{"Idle", IdleClip()},
+                                                                       {"Walk", WalkClip()},
+                                                                       {"Run", RunClip()},
+                                                                       {"Cheer", CheerClip()},
+                                                                       {"Flee", FleeClip()}}});
     return controller;
 }
 

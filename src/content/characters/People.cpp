@@ -23,7 +23,8 @@ struct Person {
 Person makePerson(SceneObject& model, MeshPtr mesh, ControllerPtr controller) {
     SkinnedMeshRenderer& renderer = Human::GetRig().Build(model, std::move(mesh));
     const Transform& root = model.GetTransform();
-    auto& animator = model.AddComponent<Animator>({std::move(controller), root.Find("HandL"), root.Find("HandR"), root.Find("Head")});
+    auto& animator = model.AddComponent<Animator>(
+        {std::move(controller), root.Find("HandL"), root.Find("HandR"), root.Find("Head")});
     return {renderer, animator, model.AddComponent<AnimationMixer>({animator})};
 }
 
@@ -42,7 +43,8 @@ std::vector<Matrix4> skinMatrices(const Mesh& mesh, const Pose& pose) {
         const int parent = rig.ParentOf(i);
         const BonePose bone = pose.Of(rig.Bones()[i].name);
         const Vector3 rest = rig.Bones()[i].position - (parent < 0 ? Vector3::Zero : rig.Bones()[parent].position);
-        joints.push_back((parent < 0 ? Matrix4{} : joints[parent]) * Placement{rest + bone.offset, bone.angles, bone.scale}.ToMatrix());
+        joints.push_back((parent < 0 ? Matrix4{} : joints[parent]) *
+                         Placement{rest + bone.offset, bone.angles, bone.scale}.ToMatrix());
         matrices.push_back(joints.back() * mesh.bindPoses[i]);
     }
     return matrices;
@@ -51,14 +53,19 @@ std::vector<Matrix4> skinMatrices(const Mesh& mesh, const Pose& pose) {
 /// From the knees up, waving.
 SpritePtr thumbnailOf(Skin::SkinId id) {
     const auto compose = [id] {
-        const Human::Stance greeting{.trunk = {0, 0, 3}, .head = {-2, -6, 5},
-                                     .right = {{0.47f, 1.2f, 0.14f}, 0, {0, -45, 0}, Human::Hand::On::Chest, {0.6f, -1, 0}},
-                                     .face = Human::Faces::Glad};
+        const Human::Stance greeting{
+            .trunk = {0, 0, 3},
+            .head = {-2, -6, 5},
+            .right = {{0.47f, 1.2f, 0.14f}, 0, {0, -45, 0}, Human::Hand::On::Chest, {0.6f, -1, 0}},
+            .face = Human::Faces::Glad};
         const MeshPtr mesh = SkinMesh(id);
         return Still{.parts = {{.mesh = mesh, .skinMatrices = skinMatrices(*mesh, Human::ToPose(greeting))}},
-                     .eye = {-0.9f, 1.5f, 4}, .lookAt = {0.05f, 1.2f, 0}, .fieldOfView = 21};
+                     .eye = {-0.9f, 1.5f, 4},
+                     .lookAt = {0.05f, 1.2f, 0},
+                     .fieldOfView = 21};
     };
-    return std::make_shared<Sprite>(Sprite{.texture = StillPicture(ThumbnailPixels, ThumbnailPixels, compose), .size = {ThumbnailPixels, ThumbnailPixels}});
+    return std::make_shared<Sprite>(Sprite{.texture = StillPicture(ThumbnailPixels, ThumbnailPixels, compose),
+                                           .size = {ThumbnailPixels, ThumbnailPixels}});
 }
 
 } // namespace

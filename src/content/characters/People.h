@@ -16,7 +16,18 @@
 namespace Keldor {
 
 /// In the order of the sword duel's opponents.
-enum class Duellist { Deckhand, PirateWoman, Seaman, Grimhook, Gangster, RichWoman, GangBoss, Skeleton, SkeletonGuard, SkeletonCaptain };
+enum class Duellist {
+    Deckhand,
+    PirateWoman,
+    Seaman,
+    Grimhook,
+    Gangster,
+    RichWoman,
+    GangBoss,
+    Skeleton,
+    SkeletonGuard,
+    SkeletonCaptain
+};
 
 /// Adds a child "Castaway" in the selected skin, idling, with the states of Human::BasicController.
 ManModel& AddCastaway(SceneObject& parent, const Placement& placement = {});

@@ -17,7 +17,11 @@ Shape backpack(Color color, Color roll) {
 
 /// Leaves that hang all round from a ring of that radius.
 Shape leafRing(int count, float radius, float length, float pitch, Color color) {
-    return Leaf({.length = length, .width = length * 0.62f, .droop = 30, .fold = -12, .steps = 3}).Rotate({pitch, 0, 0}).Move({0, 0, radius}).Ring(count).Paint(color);
+    return Leaf({.length = length, .width = length * 0.62f, .droop = 30, .fold = -12, .steps = 3})
+        .Rotate({pitch, 0, 0})
+        .Move({0, 0, radius})
+        .Ring(count)
+        .Paint(color);
 }
 
 /// Tufts that stand out all round the y axis.
@@ -34,7 +38,8 @@ MeshPtr castaway() {
     man.Jacket(P::Red, Figure::ShortSleeves);
     man.Strap(P::Rope, Figure::Waist, 0.05f, 0, 0.032f);
     man.GetBody().Drape((Spike({0.06f, 0.77f, 0.155f}, {0.075f, 0.72f, 0.165f}, {0.07f, 0.65f, 0.16f}, 0.018f, 1) +
-                         Spike({0.06f, 0.77f, 0.155f}, {0.1f, 0.735f, 0.15f}, {0.13f, 0.68f, 0.135f}, 0.018f, 1)).Paint(P::Rope));
+                         Spike({0.06f, 0.77f, 0.155f}, {0.1f, 0.735f, 0.15f}, {0.13f, 0.68f, 0.135f}, 0.018f, 1))
+                            .Paint(P::Rope));
     return man.Finish();
 }
 
@@ -44,10 +49,16 @@ MeshPtr foxSuit() {
     man.Gloves(P::Brown);
     man.Boots(P::Brown, 0.16f);
     man.Badge(Oval(0.085f, 0.13f, 12), {0, 0.91f}, P::Cream, 0.022f);
-    const Shape ear = Cone(0.1f, 0.22f, 7).Scale({1, 1, 0.55f}).Paint(P::Orange) + Cone(0.06f, 0.16f, 5).Scale({1, 1, 0.5f}).Move({0, 0.01f, 0.036f}).Paint(P::Cream);
+    const Shape ear = Cone(0.1f, 0.22f, 7).Scale({1, 1, 0.55f}).Paint(P::Orange) +
+                      Cone(0.06f, 0.16f, 5).Scale({1, 1, 0.5f}).Move({0, 0.01f, 0.036f}).Paint(P::Cream);
     man.Wear(ear.Rotate({0, 0, -24}).Move({0.14f, 0.185f, 0.01f}).Paired());
-    man.GetBody().Limb({{"Hips", {0, 0.68f, -0.12f}, 0.04f}, {"Hips", {-0.22f, 0.7f, -0.3f}, 0.1f}, {"Hips", {-0.4f, 0.98f, -0.32f}, 0.035f}}, P::Orange)
-        .Sides(8).Paint(Region::Above(0.85f), P::Cream);
+    man.GetBody()
+        .Limb({{"Hips", {0, 0.68f, -0.12f}, 0.04f},
+               {"Hips", {-0.22f, 0.7f, -0.3f}, 0.1f},
+               {"Hips", {-0.4f, 0.98f, -0.32f}, 0.035f}},
+              P::Orange)
+        .Sides(8)
+        .Paint(Region::Above(0.85f), P::Cream);
     return man.Finish();
 }
 
@@ -55,13 +66,15 @@ MeshPtr soldier() {
     Figure man({.skin = P::TanSkin, .hair = P::BlackHair});
     man.Hair();
     man.Wear(Hat({P::Olive, P::Olive.Shaded(0.7f), 0.29f, 0.05f, 0.18f, 0.7f}));
-    man.Wear(Extrude(StarOutline(5, 0.05f, 0.022f), 0.02f).Rotate({-32, 0, 0}).Move({0, 0.252f, 0.16f}).Paint(P::White));
+    man.Wear(
+        Extrude(StarOutline(5, 0.05f, 0.022f), 0.02f).Rotate({-32, 0, 0}).Move({0, 0.252f, 0.16f}).Paint(P::White));
     man.Trousers(P::Olive.Shaded(0.8f), Figure::LongLegs);
     man.Shirt(P::Olive, Figure::ShortSleeves);
     man.Boots(P::Black, 0.24f);
     man.Belt(P::Khaki, P::Steel);
     for (const float side : {-1.0f, 1.0f})
-        man.Badge({{-0.035f, 0.03f}, {0.035f, 0.03f}, {0.035f, -0.025f}, {0, -0.04f}, {-0.035f, -0.025f}}, {0.075f * side, 1}, P::Khaki);
+        man.Badge({{-0.035f, 0.03f}, {0.035f, 0.03f}, {0.035f, -0.025f}, {0, -0.04f}, {-0.035f, -0.025f}},
+                  {0.075f * side, 1}, P::Khaki);
     return man.Finish();
 }
 
@@ -69,12 +82,16 @@ MeshPtr bearHunter() {
     Figure man({.chest = 1.12f, .belly = 1.1f, .limbs = 1.1f, .hood = P::BrownFur});
     man.Wear(AnimalEars(P::BrownFur, P::LightFur));
     man.Wear(Ellipsoid({0.09f, 0.055f, 0.09f}, 8).Move({0, 0.175f, 0.19f}).Paint(P::LightFur) +
-             (Sphere(0.03f, 6).Move({0, 0.195f, 0.275f}) + Sphere(0.02f, 5).Move({0.1f, 0.22f, 0.105f}).Paired()).Paint(P::Pupil));
+             (Sphere(0.03f, 6).Move({0, 0.195f, 0.275f}) + Sphere(0.02f, 5).Move({0.1f, 0.22f, 0.105f}).Paired())
+                 .Paint(P::Pupil));
     man.Trousers(P::DarkBark, Figure::Shorts);
     man.Jacket(P::BrownFur, Figure::ShortSleeves);
     man.Skirt(P::BrownFur, 0.6f, 0.07f);
     man.Boots(P::BrownFur, 0.26f);
-    man.Carry(tufts(10, 0.1f, {0, -0.06f, 0.17f}, 0.07f).Scale({1.1f, 1, 0.8f}).Move({0, 1.18f, 0}).Paint(P::BrownFur.Shaded(0.85f)));
+    man.Carry(tufts(10, 0.1f, {0, -0.06f, 0.17f}, 0.07f)
+                  .Scale({1.1f, 1, 0.8f})
+                  .Move({0, 1.18f, 0})
+                  .Paint(P::BrownFur.Shaded(0.85f)));
     return man.Finish();
 }
 
@@ -83,7 +100,8 @@ MeshPtr oldCastaway() {
     man.Hair();
     man.Beard(0.2f);
     man.Moustache();
-    man.Wear(Hat({P::Straw, P::DarkStraw, 0.36f, 0.03f, 0.16f, 0.6f}) + tufts(13, 0.31f, {0, -0.02f, 0.14f}, 0.035f).Move({0, 0.09f, 0}).Rotate({-13, 0, 0}).Paint(P::Straw));
+    man.Wear(Hat({P::Straw, P::DarkStraw, 0.36f, 0.03f, 0.16f, 0.6f}) +
+             tufts(13, 0.31f, {0, -0.02f, 0.14f}, 0.035f).Move({0, 0.09f, 0}).Rotate({-13, 0, 0}).Paint(P::Straw));
     man.Trousers(P::Driftwood, Figure::Trunks);
     man.Skirt(P::Cloth, 0.58f, 0.08f);
     man.Strap(P::Rope, 0.96f, 0.035f, 42);
@@ -107,8 +125,13 @@ MeshPtr flower() {
     Figure man({.hood = P::Yellow});
     man.Suit(P::Green);
     man.Gloves(P::Sprout);
-    man.Wear(Ellipsoid({0.095f, 0.025f, 0.12f}, 7).Move({0, 0, 0.31f}).Ring(9).Without([](Vector3 p, Vector3) { return p.Length() < 0.24f; })
-                 .Paint([](Vector3 p, Vector3) { return Lerp(P::Magenta, P::Pink, InverseLerp(0.2f, 0.36f, p.Length())); }).Rotate({-90, 0, 0}));
+    man.Wear(
+        Ellipsoid({0.095f, 0.025f, 0.12f}, 7)
+            .Move({0, 0, 0.31f})
+            .Ring(9)
+            .Without([](Vector3 p, Vector3) { return p.Length() < 0.24f; })
+            .Paint([](Vector3 p, Vector3) { return Lerp(P::Magenta, P::Pink, InverseLerp(0.2f, 0.36f, p.Length())); })
+            .Rotate({-90, 0, 0}));
     man.Carry(leafRing(6, 0.05f, 0.2f, 10, P::LightLeaf).Move({0, 1.19f, 0}));
     return man.Finish();
 }
@@ -116,7 +139,9 @@ MeshPtr flower() {
 MeshPtr grassMan() {
     Figure man({.skin = P::TanSkin, .hair = P::Leaf});
     man.Hair();
-    man.Wear((tufts(9, 0.15f, {0, 0.24f, 0.14f}, 0.065f) + tufts(5, 0.06f, {0, 0.36f, 0.06f}, 0.07f)).Move({0, 0.13f, -0.02f}).Gradient(P::Leaf, P::Sprout));
+    man.Wear((tufts(9, 0.15f, {0, 0.24f, 0.14f}, 0.065f) + tufts(5, 0.06f, {0, 0.36f, 0.06f}, 0.07f))
+                 .Move({0, 0.13f, -0.02f})
+                 .Gradient(P::Leaf, P::Sprout));
     man.Trousers(P::Leaf, Figure::Trunks);
     man.Skirt(P::Grass, 0.5f, 0.13f);
     man.Strap(P::Straw, Figure::Waist, 0.05f, 0, 0.035f);
@@ -156,7 +181,10 @@ MeshPtr islander() {
     for (int i = -2; i <= 2; ++i) {
         const Color petals = i % 2 ? P::White : P::Coral;
         man.Wear(Blossom(0.075f, petals).Rotate({62, 0, 0}).Move({0, 0.175f, 0.205f}).Rotate({0, i * 38.0f, 0}));
-        man.Carry(Blossom(0.055f, i % 2 ? P::Yellow : P::Pink, P::White).Rotate({70, 0, 0}).Move({0, 1.02f + i * i * 0.03f, 0.175f - i * i * 0.006f}).Rotate({0, i * 22.0f, 0}));
+        man.Carry(Blossom(0.055f, i % 2 ? P::Yellow : P::Pink, P::White)
+                      .Rotate({70, 0, 0})
+                      .Move({0, 1.02f + i * i * 0.03f, 0.175f - i * i * 0.006f})
+                      .Rotate({0, i * 22.0f, 0}));
     }
     man.Trousers(P::Teal, Figure::Trunks);
     man.Skirt(P::Teal, 0.44f);
@@ -175,7 +203,8 @@ MeshPtr commando() {
     man.Strap(P::Leather, 0.97f, 0.07f, 40);
     man.Belt(P::Black, P::Steel);
     for (int i = -2; i <= 2; ++i)
-        man.Badge({{-0.02f, 0.022f}, {0.022f, -0.028f}, {0.008f, -0.038f}, {-0.03f, 0.012f}}, {i * 0.04f, 0.975f + i * 0.034f}, P::Gold, 0.03f);
+        man.Badge({{-0.02f, 0.022f}, {0.022f, -0.028f}, {0.008f, -0.038f}, {-0.03f, 0.012f}},
+                  {i * 0.04f, 0.975f + i * 0.034f}, P::Gold, 0.03f);
     return man.Finish();
 }
 
@@ -183,8 +212,11 @@ MeshPtr sailor() {
     Figure man({.skin = P::PaleSkin, .hair = P::BlondHair});
     man.Hair();
     man.Wear(Fringe(man.HairColor()) +
-             (Cylinder(0.2f, 0.06f).Paint(P::Navy) + Lathe({{0.19f, 0.05f}, {0.27f, 0.1f}, {0.24f, 0.135f}, {0, 0.16f}}).Paint(P::White) +
-              Sphere(0.045f, 6).Move({0, 0.18f, 0}).Paint(P::Red)).Move({0, 0.16f, 0}).Rotate({-10, 0, 10}));
+             (Cylinder(0.2f, 0.06f).Paint(P::Navy) +
+              Lathe({{0.19f, 0.05f}, {0.27f, 0.1f}, {0.24f, 0.135f}, {0, 0.16f}}).Paint(P::White) +
+              Sphere(0.045f, 6).Move({0, 0.18f, 0}).Paint(P::Red))
+                 .Move({0, 0.16f, 0})
+                 .Rotate({-10, 0, 10}));
     man.Shirt(P::White, Figure::ShortSleeves);
     man.Stripes(P::Navy, P::White, 1.05f, 0.056f, 5);
     man.Trousers(P::Navy, Figure::LongLegs);
@@ -195,10 +227,13 @@ MeshPtr sailor() {
 MeshPtr tourist() {
     Figure man({.belly = 1.22f});
     man.Hair();
-    man.Wear(Cap(P::Blue) + Ellipsoid({0.17f, 0.018f, 0.17f}, 9).Move({0, 0.11f, 0.23f}).Rotate({-13, 28, 0}).Paint(P::White) + Sunglasses(P::Black));
+    man.Wear(Cap(P::Blue) +
+             Ellipsoid({0.17f, 0.018f, 0.17f}, 9).Move({0, 0.11f, 0.23f}).Rotate({-13, 28, 0}).Paint(P::White) +
+             Sunglasses(P::Black));
     man.Trousers(P::Cream, Figure::Shorts);
     man.Shirt(P::Magenta, Figure::ShortSleeves, 0.72f);
-    for (const Vector2 place : {Vector2{-0.09f, 1.03f}, {0.08f, 0.99f}, {-0.03f, 0.9f}, {0.11f, 0.84f}, {-0.12f, 0.81f}})
+    for (const Vector2 place :
+         {Vector2{-0.09f, 1.03f}, {0.08f, 0.99f}, {-0.03f, 0.9f}, {0.11f, 0.84f}, {-0.12f, 0.81f}})
         man.Badge(StarOutline(5, 0.045f, 0.025f), place, P::Yellow);
     return man.Finish();
 }
@@ -211,7 +246,8 @@ MeshPtr skeleton() {
 MeshPtr wrestler() {
     Figure man({.skin = P::PaleSkin, .hair = P::BlackHair, .chest = 1.35f, .belly = 1.75f, .limbs = 1.45f});
     man.Hair();
-    man.Wear(Ellipsoid({0.075f, 0.065f, 0.1f}, 8).Move({0, 0.32f, -0.02f}).Paint(man.HairColor()) + Cylinder(0.045f, 0.05f, 0, 8).Move({0, 0.23f, -0.03f}).Paint(P::White));
+    man.Wear(Ellipsoid({0.075f, 0.065f, 0.1f}, 8).Move({0, 0.32f, -0.02f}).Paint(man.HairColor()) +
+             Cylinder(0.045f, 0.05f, 0, 8).Move({0, 0.23f, -0.03f}).Paint(P::White));
     man.Trousers(P::Purple, Figure::Trunks);
     man.Strap(P::Purple, 0.75f, 0.11f, 0, 0.035f);
     man.Badge(Oval(0.01f, 0.013f, 6), {0, 0.86f}, P::TanSkin, 0.003f);
@@ -221,22 +257,45 @@ MeshPtr wrestler() {
 MeshPtr swimmer() {
     Figure man({});
     man.Wear(Cap(P::Cyan, 0.15f) + Goggles(P::Orange, P::Glass, 42) +
-             Tube({{{0.25f, -0.1f, 0.06f}, 0.02f}, {{0.29f, 0.1f, 0.02f}, 0.02f}, {{0.29f, 0.33f, 0}, 0.02f}, {{0.34f, 0.37f, 0}, 0.024f}}, {5, 1, Ends::Flat}).Paint(P::Yellow).Mirror());
+             Tube({{{0.25f, -0.1f, 0.06f}, 0.02f},
+                   {{0.29f, 0.1f, 0.02f}, 0.02f},
+                   {{0.29f, 0.33f, 0}, 0.02f},
+                   {{0.34f, 0.37f, 0}, 0.024f}},
+                  {5, 1, Ends::Flat})
+                 .Paint(P::Yellow)
+                 .Mirror());
     man.Trousers(P::Blue, Figure::Trunks);
-    man.GetBody().Attach("Hips", Torus(0.215f, 0.068f, 12, 6).Scale({1, 1, 0.95f}).PaintFaces([](Vector3 p, Vector3) { return Sin(3 * Atan2(p.x, p.z)) > 0 ? P::Red : P::White; }).Move({0, 0.76f, 0.02f}));
+    man.GetBody().Attach(
+        "Hips", Torus(0.215f, 0.068f, 12, 6)
+                    .Scale({1, 1, 0.95f})
+                    .PaintFaces([](Vector3 p, Vector3) { return Sin(3 * Atan2(p.x, p.z)) > 0 ? P::Red : P::White; })
+                    .Move({0, 0.76f, 0.02f}));
     man.Boots(P::Yellow, 0.1f);
-    man.GetBody().BothSides([&] { man.GetBody().Attach("FootR", Ellipsoid({0.095f, 0.02f, 0.15f}, 7).Move({0.115f, 0.03f, 0.2f}).Paint(P::Yellow)); });
+    man.GetBody().BothSides([&] {
+        man.GetBody().Attach("FootR",
+                             Ellipsoid({0.095f, 0.02f, 0.15f}, 7).Move({0.115f, 0.03f, 0.2f}).Paint(P::Yellow));
+    });
     return man.Finish();
 }
 
 MeshPtr tattooed() {
     Figure man({.hair = P::Magenta, .face = Face::Fierce, .chest = 1.12f, .limbs = 1.12f});
     for (int i = 0; i < 5; ++i)
-        man.Wear(Spike({0, 0.18f, 0}, {0, 0.28f, 0}, {0, 0.44f, -0.03f}, 0.06f, 1).Rotate({35 - i * 28.0f, 0, 0}).Gradient(P::Purple, P::Magenta));
+        man.Wear(Spike({0, 0.18f, 0}, {0, 0.28f, 0}, {0, 0.44f, -0.03f}, 0.06f, 1)
+                     .Rotate({35 - i * 28.0f, 0, 0})
+                     .Gradient(P::Purple, P::Magenta));
     man.Wear(Torus(0.028f, 0.008f, 8, 3).Rotate({90, 0, 0}).Move({0.255f, -0.09f, 0}).Paint(P::Gold).Paired());
     for (int i = 0; i < 4; ++i)
         man.PaintArms(i % 2 ? P::Skin : P::Navy, 0.09f + i * 0.07f);
-    man.Badge({{0, 0.03f}, {0.03f, 0.06f}, {0.065f, 0.04f}, {0.06f, -0.005f}, {0, -0.065f}, {-0.06f, -0.005f}, {-0.065f, 0.04f}, {-0.03f, 0.06f}}, {0, 0.99f}, P::Red, 0.006f);
+    man.Badge({{0, 0.03f},
+               {0.03f, 0.06f},
+               {0.065f, 0.04f},
+               {0.06f, -0.005f},
+               {0, -0.065f},
+               {-0.06f, -0.005f},
+               {-0.065f, 0.04f},
+               {-0.03f, 0.06f}},
+              {0, 0.99f}, P::Red, 0.006f);
     for (const float side : {-1.0f, 1.0f})
         man.Badge(StarOutline(5, 0.04f, 0.018f), {0.105f * side, 0.9f}, P::Navy, 0.004f);
     man.Trousers(P::Black, Figure::Breeches);
@@ -249,8 +308,12 @@ MeshPtr sunDancer() {
     man.Hair();
     man.Wear(Headband(P::Gold, 0.034f));
     for (int i = -3; i <= 3; ++i)
-        man.Wear(Leaf({.length = 0.36f - Abs(i) * 0.03f, .width = 0.15f, .droop = -10, .steps = 3}).Rotate({-90, 0, 0}).Move({0, 0.17f, 0})
-                     .Rotate({0, 0, i * 24.0f}).Move({0, 0, 0.02f}).Paint(i % 2 ? P::Orange : P::Teal));
+        man.Wear(Leaf({.length = 0.36f - Abs(i) * 0.03f, .width = 0.15f, .droop = -10, .steps = 3})
+                     .Rotate({-90, 0, 0})
+                     .Move({0, 0.17f, 0})
+                     .Rotate({0, 0, i * 24.0f})
+                     .Move({0, 0, 0.02f})
+                     .Paint(i % 2 ? P::Orange : P::Teal));
     for (const float side : {-1.0f, 1.0f})
         man.Mark(Oval(0.034f, 0.01f, 6), {0.138f * side, -0.075f}, P::White, 0.003f);
     man.Badge(StarOutline(8, 0.085f, 0.052f), {0, 1}, P::Gold, 0.012f);
@@ -276,7 +339,8 @@ MeshPtr raincoat() {
 MeshPtr leafMan() {
     Figure man({});
     man.Hair();
-    man.Wear(leafRing(7, 0.01f, 0.42f, 2, P::Leaf).Move({0, 0.285f, 0}).Rotate({-10, 0, 0}) + Spike({0, 0.24f, -0.04f}, {0, 0.34f, -0.05f}, {0.07f, 0.43f, -0.05f}, 0.025f).Paint(P::DarkLeaf));
+    man.Wear(leafRing(7, 0.01f, 0.42f, 2, P::Leaf).Move({0, 0.285f, 0}).Rotate({-10, 0, 0}) +
+             Spike({0, 0.24f, -0.04f}, {0, 0.34f, -0.05f}, {0.07f, 0.43f, -0.05f}, 0.025f).Paint(P::DarkLeaf));
     man.Trousers(P::DarkLeaf, Figure::Trunks);
     man.GetBody().Drape(leafRing(9, 0.165f, 0.28f, 52, P::LightLeaf).Scale({1, 1, 0.86f}).Move({0, 0.78f, 0}));
     man.Strap(P::DarkLeaf, Figure::Waist, 0.04f);
@@ -289,8 +353,13 @@ MeshPtr woman() {
     woman.Hair();
     woman.Wear((Spike({-0.03f, 0.19f, 0.11f}, {0.11f, 0.155f, 0.14f}, {0.225f, -0.02f, 0.09f}, 0.06f) +
                 Spike({-0.01f, 0.19f, 0.11f}, {-0.13f, 0.15f, 0.125f}, {-0.225f, -0.02f, 0.09f}, 0.055f) +
-                Tube({{{-0.05f, 0.18f, -0.14f}, 0.04f}, {{-0.17f, 0.27f, -0.22f}, 0.08f}, {{-0.29f, 0.08f, -0.24f}, 0.085f}, {{-0.3f, -0.22f, -0.18f}, 0}}, {7, 2, Ends::Flat}))
-                   .Paint(woman.HairColor()) + Blossom(0.07f, P::White).Aim({0.6f, 0.5f, 0.7f}).Move({0.19f, 0.17f, 0.14f}));
+                Tube({{{-0.05f, 0.18f, -0.14f}, 0.04f},
+                      {{-0.17f, 0.27f, -0.22f}, 0.08f},
+                      {{-0.29f, 0.08f, -0.24f}, 0.085f},
+                      {{-0.3f, -0.22f, -0.18f}, 0}},
+                     {7, 2, Ends::Flat}))
+                   .Paint(woman.HairColor()) +
+               Blossom(0.07f, P::White).Aim({0.6f, 0.5f, 0.7f}).Move({0.19f, 0.17f, 0.14f}));
     woman.Trousers(P::Denim, Figure::Trunks);
     woman.Shirt(P::Teal, Figure::Sleeveless);
     woman.Skirt(P::Cotton, 0.55f, 0.04f);
@@ -318,12 +387,19 @@ MeshPtr pilot() {
     man.Shirt(P::Cloth, Figure::Sleeveless);
     man.Jacket(P::Brown, Figure::LongSleeves);
     man.Boots(P::Black, 0.28f);
-    man.Carry((Torus(0.1f, 0.042f, 10, 5).Move({0, 1.18f, 0}) + Spike({-0.08f, 1.18f, -0.07f}, {-0.27f, 1.24f, -0.15f}, {-0.52f, 1.2f, -0.2f}, 0.05f)).Paint(P::White));
+    man.Carry((Torus(0.1f, 0.042f, 10, 5).Move({0, 1.18f, 0}) +
+               Spike({-0.08f, 1.18f, -0.07f}, {-0.27f, 1.24f, -0.15f}, {-0.52f, 1.2f, -0.2f}, 0.05f))
+                  .Paint(P::White));
     return man.Finish();
 }
 
 MeshPtr yeti() {
-    Figure man({.skin = Lerp(P::Water, P::Glass, 0.3f), .hair = P::Navy, .chest = 1.35f, .belly = 1.35f, .limbs = 1.4f, .hood = P::Foam});
+    Figure man({.skin = Lerp(P::Water, P::Glass, 0.3f),
+                .hair = P::Navy,
+                .chest = 1.35f,
+                .belly = 1.35f,
+                .limbs = 1.4f,
+                .hood = P::Foam});
     man.Suit(P::Foam);
     man.Gloves(P::Water);
     man.Boots(P::Water, 0.1f);
@@ -338,8 +414,14 @@ MeshPtr skullHelmet() {
     man.Hair();
     const Shape socket = Dome(0.052f, 0.012f, 8).Aim({0.35f, 0.45f, 1}).Move({0.085f, 0.235f, 0.165f}).Paint(P::Pupil);
     const Shape fang = Cone(0.022f, 0.075f, 4).Rotate({180, 0, 0}).Move({0, 0.155f, 0.215f}).Paint(P::Bone);
-    const Shape horn = Tube({{{0.16f, 0.22f, -0.03f}, 0.06f}, {{0.31f, 0.24f, -0.06f}, 0.06f}, {{0.38f, 0.08f, -0.02f}, 0.045f}, {{0.31f, -0.02f, 0.1f}, 0}}, {5, 2, Ends::Flat}).Paint(P::DarkRock);
-    man.Wear(Cap(P::Bone, 0.24f) + (socket + horn + fang.Rotate({0, 12, 0}) + fang.Move({0, -0.01f, 0.01f}).Rotate({0, 42, 0})).Paired());
+    const Shape horn = Tube({{{0.16f, 0.22f, -0.03f}, 0.06f},
+                             {{0.31f, 0.24f, -0.06f}, 0.06f},
+                             {{0.38f, 0.08f, -0.02f}, 0.045f},
+                             {{0.31f, -0.02f, 0.1f}, 0}},
+                            {5, 2, Ends::Flat})
+                           .Paint(P::DarkRock);
+    man.Wear(Cap(P::Bone, 0.24f) +
+             (socket + horn + fang.Rotate({0, 12, 0}) + fang.Move({0, -0.01f, 0.01f}).Rotate({0, 42, 0})).Paired());
     man.Trousers(P::Black, Figure::Breeches);
     man.Shirt(P::DarkFur, Figure::Sleeveless);
     man.Strap(P::Bone, 0.96f, 0.035f, 42);
@@ -349,7 +431,10 @@ MeshPtr skullHelmet() {
 }
 
 /// In the order of SkinId.
-constexpr MeshPtr (*Outfits[])() = {castaway, foxSuit, soldier, bearHunter, oldCastaway, explorer, flower, grassMan, linen, pirate, islander, commando, sailor, tourist, skeleton, wrestler, swimmer, tattooed, sunDancer, raincoat, leafMan, woman, viking, pilot, yeti, skullHelmet};
+constexpr MeshPtr (*Outfits[])() = {castaway, foxSuit,  soldier, bearHunter, oldCastaway, explorer, flower,
+                                    grassMan, linen,    pirate,  islander,   commando,    sailor,   tourist,
+                                    skeleton, wrestler, swimmer, tattooed,   sunDancer,   raincoat, leafMan,
+                                    woman,    viking,   pilot,   yeti,       skullHelmet};
 
 } // namespace
 } // namespace Keldor::Human

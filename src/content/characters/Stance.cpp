@@ -99,8 +99,10 @@ Pose rightLeg(const Moment& moment, const Trunk& trunk) {
     const Rig& rig = GetRig();
     const Vector3 reach = moment.Mixed(&Stance::rightFoot, &Foot::place) - trunk.hips.Carry(rig["ThighR"]);
     const Vector3 outwards = trunk.hips.rotation * Vector3::Right;
-    const Vector3 pole = Cross(reach, outwards).Normalized() + outwards * moment.Mixed(&Stance::rightFoot, &Foot::splay);
-    const Limb leg = solveLimb(reach, pole, Distance(rig["ThighR"], rig["ShinR"]), Distance(rig["ShinR"], rig["FootR"]), 1);
+    const Vector3 pole =
+        Cross(reach, outwards).Normalized() + outwards * moment.Mixed(&Stance::rightFoot, &Foot::splay);
+    const Limb leg =
+        solveLimb(reach, pole, Distance(rig["ThighR"], rig["ShinR"]), Distance(rig["ShinR"], rig["FootR"]), 1);
     const Quaternion shin = leg.upper * Quaternion::Euler(leg.bend, 0, 0);
     const Quaternion foot = Quaternion::Euler(moment.Mixed(&Stance::rightFoot, &Foot::turn));
     return {{"ThighR", (trunk.hips.rotation.Inverse() * leg.upper).EulerAngles()},
@@ -117,14 +119,17 @@ Pose rightSide(const Moment& moment) {
 Pose faceAt(const Moment& moment, float blink) {
     const auto mixed = [&](float Expression::* field) { return moment.Mixed(&Stance::face, field); };
     const Expression &from = moment.from.face, &to = moment.to.face;
-    const float width = Lerp(from.mouth.x, to.mouth.x, moment.share), height = Lerp(from.mouth.y, to.mouth.y, moment.share);
+    const float width = Lerp(from.mouth.x, to.mouth.x, moment.share),
+                height = Lerp(from.mouth.y, to.mouth.y, moment.share);
     const Vector3 brow = OnFace(BrowPlace), mouth = OnFace(MouthPlace);
     const float frown = (moment.share < 0.5f ? from : to).isFrowning;
     return BothSides({{"EyeR", {}, {}, {1, LerpUnclamped(ShutEye, 1, mixed(&Expression::eyes) * (1 - blink)), 1}},
                       {"BrowR", Quaternion::AngleAxis(-mixed(&Expression::browTilt), HeadNormal(brow)).EulerAngles(),
                        OnFace(BrowPlace + Vector2{0, mixed(&Expression::browLift)}) - brow},
-                      {"Mouth", Quaternion::AngleAxis(180 * frown, HeadNormal(mouth)).EulerAngles(),
-                       (OnFace(MouthPlace + Vector2{0, -0.022f}) - mouth) * frown, {width, height, height}}});
+                      {"Mouth",
+                       Quaternion::AngleAxis(180 * frown, HeadNormal(mouth)).EulerAngles(),
+                       (OnFace(MouthPlace + Vector2{0, -0.022f}) - mouth) * frown,
+                       {width, height, height}}});
 }
 
 Pose poseAt(const Moment& moment, float blink = 0) {
@@ -156,14 +161,16 @@ Pose following(const Pose& pose, const Pose& before) {
     return result;
 }
 
-ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt, std::vector<ClipEvent> events) {
+ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt,
+                std::vector<ClipEvent> events) {
     const int steps = Max(1, static_cast<int>(Round(duration * SamplesPerSecond)));
     const bool blinks = isLooping && duration > ShortestBlinkingLoop;
     std::vector<KeyPose> keys;
     for (int step = 0; step <= steps; ++step) {
         const float time = duration * step / steps;
         const float blink = blinks ? SmoothStep(BlinkSeconds / 2, 0.02f, Abs(time - duration * 0.93f)) : 0;
-        keys.push_back({time, following(poseAt(momentAt(time), blink), keys.empty() ? Pose{} : keys.back().pose), Ease::Linear});
+        keys.push_back(
+            {time, following(poseAt(momentAt(time), blink), keys.empty() ? Pose{} : keys.back().pose), Ease::Linear});
     }
     Clip clip = *Keldor::Once(keys, std::move(events));
     clip.isLooping = isLooping;
@@ -182,8 +189,15 @@ Moment momentAmong(const std::vector<KeyStance>& keys, float time) {
 
 Stance Flipped(const Stance& stance) {
     constexpr Vector3 Across{1, -1, -1};
-    return {OtherSide(stance.shift), Scale(stance.hips, Across), Scale(stance.trunk, Across), Scale(stance.head, Across),
-            stance.left, stance.right, stance.leftFoot, stance.rightFoot, stance.face};
+    return {OtherSide(stance.shift),
+            Scale(stance.hips, Across),
+            Scale(stance.trunk, Across),
+            Scale(stance.head, Across),
+            stance.left,
+            stance.right,
+            stance.leftFoot,
+            stance.rightFoot,
+            stance.face};
 }
 
 Stance Even(Stance stance) {
@@ -206,10 +220,12 @@ ClipPtr Loop(float duration, std::vector<KeyStance> keys, std::vector<ClipEvent>
 }
 
 ClipPtr Cycle(float duration, const std::function<Stance(float phase)>& stanceAt) {
-    return sampled(duration, true, [&](float time) {
-        const Stance stance = stanceAt(360 * time / duration);
-        return Moment{stance, stance};
-    }, {});
+    return sampled(duration, true,
+                   [&](float time) {
+                       const Stance stance = stanceAt(360 * time / duration);
+                       return Moment{stance, stance};
+                   },
+                   {});
 }
 
 } // namespace Keldor::Human

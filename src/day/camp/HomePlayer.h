@@ -9,7 +9,30 @@ class HomePlayer : public Component {
 public:
     /// Each name is that of a state of his animator.
     enum class AnimationType {
-        Idle, Hungry1, Hungry2, Hungry3, Sleepy, Bored, LyingDown, Pushups, Sad, StandingUp1, StandingUp2, Stretching1, Stretching2, Fanning, Confused, Swatting, Kneeling, Looking1, Looking2, Sweating, Waving, Boxing, JumpingJacks, WarmingUp,
+        Idle,
+        Hungry1,
+        Hungry2,
+        Hungry3,
+        Sleepy,
+        Bored,
+        LyingDown,
+        Pushups,
+        Sad,
+        StandingUp1,
+        StandingUp2,
+        Stretching1,
+        Stretching2,
+        Fanning,
+        Confused,
+        Swatting,
+        Kneeling,
+        Looking1,
+        Looking2,
+        Sweating,
+        Waving,
+        Boxing,
+        JumpingJacks,
+        WarmingUp,
     };
 
     struct Definition {

@@ -56,7 +56,8 @@ const GalleryPage Thumbnails("people-thumbnails", [](Studio& studio) {
     for (const auto id : EnumValues<Skin::SkinId>()) {
         const std::string name(EnumName(id));
         SceneObject& card = SceneObject::Create("Card");
-        card.AddComponent<SpriteRenderer>({.sprite = Resources::Load<SpritePtr>("Skins/Thumbnails/" + name), .size = {1, 1}});
+        card.AddComponent<SpriteRenderer>(
+            {.sprite = Resources::Load<SpritePtr>("Skins/Thumbnails/" + name), .size = {1, 1}});
         studio.Snap(name);
         studio.Remove(card);
     }
