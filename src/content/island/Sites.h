@@ -36,10 +36,10 @@ inline constexpr Vector3 GroveOffset{6.6f, 0, 21.5f};
 
 /// The whole clearing, with the sea behind it; the four spots below lie within it.
 inline constexpr Site Camp{"Camp", {0, PlainHeight, 9}, 6.5f, Footing::Sand, 0, 15};
-inline constexpr Site Shelter{"Shelter", {-1, PlainHeight, 12}, 2.6f, Footing::Sand};
-inline constexpr Site Bonfire{"Bonfire", {-0.4f, PlainHeight, 6.6f}, 1, Footing::Sand};
-inline constexpr Site Chest{"Chest", {-2.9f, PlainHeight, 7.6f}, 0.8f, Footing::Sand};
-inline constexpr Site Garden{"Garden", {3.3f, PlainHeight, 8.6f}, 1.9f, Footing::Sand};
+inline constexpr Site Shelter{"Shelter", {-0.4f, PlainHeight, 12.6f}, 2.6f, Footing::Sand};
+inline constexpr Site Bonfire{"Bonfire", {-1.35f, PlainHeight, 6.7f}, 1, Footing::Sand};
+inline constexpr Site Chest{"Chest", {1.55f, PlainHeight, 5}, 0.8f, Footing::Sand};
+inline constexpr Site Garden{"Garden", {2.1f, PlainHeight, 8.5f}, 1.7f, Footing::Sand};
 
 inline constexpr Site Felling{"Felling", {-15, PlainHeight, 2}, 4};
 inline constexpr Site Chopping{"Chopping", {-9, PlainHeight, -8}, 2.2f, Footing::Grass, 0, 6};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/particles/ParticleSystem.h"
+
+namespace Keldor::Camp {
+
+/// Of the stacked wood; the ring of stones is 1.3 across.
+inline constexpr float BonfireHeight = 0.6f;
+
+/// Gives `bonfire` its stones and wood, and gives its fire, which waits for Play. It belongs on Sites::Bonfire.
+ParticleSystem& AddBonfire(SceneObject& bonfire);
+
+} // namespace Keldor::Camp

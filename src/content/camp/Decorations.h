@@ -1,0 +1,12 @@
+#pragma once
+
+#include "day/camp/DecorationSystem.h"
+
+namespace Keldor::Camp {
+
+inline constexpr int DecorationLevels = 11;
+
+/// Adds what that level, from 1, brings to the camp, at its place in the world. The cost is left for the caller.
+Day::DecoData AddDecoration(SceneObject& camp, int level);
+
+} // namespace Keldor::Camp
