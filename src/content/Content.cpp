@@ -1,8 +1,9 @@
 #include "content/Content.h"
 
-#include "content/levels/Levels.h"
 #include "content/characters/People.h"
+#include "content/levels/Levels.h"
 #include "content/screens/PublisherPanels.h"
+#include "content/screens/SharedScreens.h"
 #include "content/screens/Sprites.h"
 
 namespace Keldor {
@@ -11,6 +12,7 @@ void RegisterContent() {
     Levels::RegisterAll();
     Screens::RegisterEmoji();
     Screens::RegisterPublisherPanels();
+    Screens::RegisterSharedScreens();
     RegisterSkins();
 }
 

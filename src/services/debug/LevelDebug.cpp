@@ -2,6 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/Scenes.h"
+#include "ui/UIManager.h"
 
 namespace Keldor {
 
@@ -14,6 +15,7 @@ void LevelDebug::OnCreate() {
 }
 
 void LevelDebug::OnFirstFrame() {
+    UIManager::GetInGameBuilder().SetDay(1).Show();
     _parts.levelController->OnStart();
 }
 
@@ -28,12 +30,15 @@ void LevelDebug::OnUpdate() {
 }
 
 Task<> LevelDebug::completeTask() {
-    co_await Delay(3);
+    using Screen = UICompleteCommonController;
+    constexpr int Pay = 100;
+    UIManager::GetUIConfetti().PlayBig();
+    co_await UIManager::GetUICompleteCommonController().ShowAsync(Screen::Type::Wood, Screen::CelebrationTitle, Pay);
     Scenes::Load(Scenes::ActiveName());
 }
 
 Task<> LevelDebug::failTask() {
-    co_await Delay(3);
+    co_await UIManager::GetUILevelFailedController().ShowAsync();
     Scenes::Load(Scenes::ActiveName());
 }
 

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/UIManager.h"
+
+namespace Keldor::Screens {
+
+UICompleteCommonController& BuildCompleteScreen();
+
+} // namespace Keldor::Screens
