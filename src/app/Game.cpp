@@ -2,10 +2,13 @@
 
 #include "content/Content.h"
 #include "content/levels/Harness.h"
+#include "day/DayController.h"
+#include "day/LoadingMain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Fonts.h"
 #include "platform/DesktopDevices.h"
 #include "platform/DesktopKit.h"
+#include "ui/UIManager.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -26,7 +29,12 @@ Game::Game(const Definition& definition) : _runtime(definition.runtime) {
     RegisterContent();
 }
 
-void Game::Start() {}
+void Game::Start() {
+    Day::DayController::CheckDays();
+    Scenes::Load(Loading::LoadingMain::SceneName);
+    Scenes::LoadRequested();
+    UIManager::Initialize();
+}
 
 void Game::StartLevel(const std::string& name) {
     Scenes::Load(Levels::AddHarnessScene(name));

@@ -55,7 +55,7 @@ public:
     void OnUpdate() override;
 
 private:
-    void hook(Button& button, const std::function<void()>& callback);
+    void hook(Button& button, std::function<void()> Callbacks::* callback);
 
     Definition _definition;
     Callbacks _callbacks;

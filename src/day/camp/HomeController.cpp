@@ -1,0 +1,138 @@
+#include "day/camp/HomeController.h"
+
+#include "day/camp/DayCamera.h"
+#include "day/camp/DayChest.h"
+#include "day/camp/DecorationSystem.h"
+#include "day/camp/UIDay.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
+#include "services/AdManager.h"
+#include "services/SaveData.h"
+#include "ui/UISetting.h"
+
+namespace Keldor::Day {
+namespace {
+
+constexpr float GlideInSeconds = 1;
+
+} // namespace
+
+HomeController::HomeController(const Definition& definition)
+    : _camera(definition.camera), _playerMessage(definition.playerMessage), _ui(definition.ui),
+      
+      _uiCrossPromo(definition.uiCrossPromo) {}
+
+void HomeController::OnCreate() {
+    _ui->Setup({.onStartClick = [this] { _clicks.isStart = true; },
+                .onUpgradeClick = [this] { _clicks.isUpgrade = true; },
+                .onSkinClick = [this] { _clicks.isSkin = true; },
+                .onGardenClick = [this] { _clicks.isGarden = true; },
+                .onSettingClick = [this] { _clicks.isSetting = true; }});
+    _ui->Hide();
+    registerStates();
+}
+
+void HomeController::registerStates() {
+    _stateMachine.RegisterAction(State::Start, [this](auto) { return enterStart(); });
+    _stateMachine.RegisterAction(State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); }, [this](auto) { return exitHome(); });
+    _stateMachine.RegisterAction(State::Setting, [this](auto) { return enterSetting(); });
+    _stateMachine.RegisterAction(State::Chest, [this](auto) { return enterChest(); });
+    _stateMachine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
+}
+
+void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera&,
+                           std::function<void(Camera&)>) {
+    _player = player;
+    _decorationSystem = decoSystem;
+    _uiCrossPromo->GetObject().SetActive(true);
+}
+
+void HomeController::SetDayData(DayDataPtr dayData, int day) {
+    _dayData = std::move(dayData);
+    _day = day;
+}
+
+void HomeController::OnStart() {
+    _isCompleted = false;
+    _camera->Reset();
+    _stateMachine.ChangeState(State::Start);
+}
+
+Camera& HomeController::GetMainCamera() const {
+    return _camera->GetCamera();
+}
+
+void HomeController::OnUpdate() {
+    _stateMachine.Update(Time::Delta());
+}
+
+Task<> HomeController::enterStart() {
+    DayChest& chest = _decorationSystem->GetDayChest();
+    chest.SetOnClick([this] { _clicks.isChest = true; });
+    chest.ShowOrHideIfNeed(_day);
+    _player->PlayAnimation(_dayData->playerAnimationType);
+    co_await _camera->PlayStart(GlideInSeconds);
+    _stateMachine.ChangeState(State::Home);
+}
+
+Task<> HomeController::enterHome() {
+    _player->Refresh();
+    _decorationSystem->Refresh();
+    _playerMessage->ShowEmoji(_dayData->playerEmojiType);
+    _camera->MoveToCenter();
+    const bool canUpgrade = _decorationSystem->CanUpgradeHouse() || _decorationSystem->CanUpgradeDeco();
+    co_await _ui->ShowAsync(canUpgrade, false);
+    _uiCrossPromo->Show();
+    _camera->SetCanDrag(true);
+    _clicks = {};
+}
+
+void HomeController::updateHome() {
+    if (_clicks.isChest && !_decorationSystem->GetDayChest().IsOpened())
+        _stateMachine.ChangeState(State::Chest);
+    else if (_clicks.isStart)
+        _stateMachine.ChangeState(State::Complete);
+    else if (_clicks.isSetting)
+        _stateMachine.ChangeState(State::Setting);
+}
+
+Task<> HomeController::exitHome() {
+    _camera->SetCanDrag(false);
+    _uiCrossPromo->Hide();
+    co_return;
+}
+
+Task<> HomeController::enterSetting() {
+    co_await _ui->ShowSetting();
+    _stateMachine.ChangeState(State::Home);
+}
+
+Task<> HomeController::enterChest() {
+    if (co_await AdManager::Instance().ShowRewardAsync("chest"))
+        co_await openChest();
+    _stateMachine.ChangeState(State::Home);
+}
+
+Task<> HomeController::openChest() {
+    DayChest& chest = _decorationSystem->GetDayChest();
+    const Vector3 onScreen = GetMainCamera().WorldToScreenPoint(chest.GetTreasurePosition());
+    co_await chest.PlayOpenAsync();
+    co_await _ui->PlayAcquired(UIAcquired::Type::Wood, {onScreen.x, onScreen.y, 0});
+
+    auto& player = SaveData::PlayerData::Data();
+    const int before = player.woodCount;
+    player.woodCount += DayChest::RewardNum;
+    player.lastChestOpenedDay = _day;
+    player.Save();
+    UIAcquired::PlayHaptic();
+    co_await _ui->PlayCountUpAsync(UIAcquired::Type::Wood, before, player.woodCount);
+}
+
+Task<> HomeController::enterComplete() {
+    _ui->Hide();
+    _playerMessage->Hide();
+    _isCompleted = true;
+    co_return;
+}
+
+} // namespace Keldor::Day

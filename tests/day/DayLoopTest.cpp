@@ -1,0 +1,451 @@
+#include "day/DayEnvironment.h"
+#include "day/DayTransition.h"
+#include "day/camp/DayCamera.h"
+#include "day/camp/DayChest.h"
+#include "app/Game.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Clock.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "framework/LevelCatalog.h"
+#include "platform/DesktopKit.h"
+#include "platform/NativeCalls.h"
+#include "services/SaveData.h"
+#include "support/LevelTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <filesystem>
+#include <gmock/gmock.h>
+#include <sstream>
+
+namespace Keldor {
+namespace {
+
+using Playtest::Ads;
+using Playtest::CanPress;
+using Playtest::Hand;
+using SaveData::PlayerData;
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using testing::HasSubstr;
+
+struct ScriptedData : LevelDataBase {
+    explicit ScriptedData(const DataNode& node)
+        : phases(node["Phases"].IntOr(1)), failsOnce(node["FailsOnce"].BoolOr(false)),
+          givesBonusAtNight(node["GivesBonusAtNight"].BoolOr(false)) {}
+
+    int phases;
+    bool failsOnce, givesBonusAtNight;
+    mutable bool hasFailed = false;
+};
+
+/// A level that plays itself.
+class ScriptedLevel : public LevelControllerBase {
+public:
+    static ScriptedLevel& Build() {
+        SceneObject& root = SceneObject::Create("Scripted", {.position = {0, 4, 0}});
+        root.AddComponent<Camera>({.farClip = 50}).SetEnabled(false);
+        return root.AddComponent<ScriptedLevel>();
+    }
+
+    bool IsLevelCompleted() const override { return _isCompleted; }
+    bool IsLevelFailed() const override { return _isFailed; }
+    Camera& GetMainCamera() const override { return *GetObject().GetComponent<Camera>(); }
+    void OnStart() override { playTask().Detach(*this); }
+
+private:
+    Task<> playTask() {
+        const auto& data = LevelDataAs<ScriptedData>();
+        EXPECT_EQ(Camera::Main(), &GetMainCamera());
+        EXPECT_EQ(GetMainCamera().GetDefinition().farClip, 200);
+        if (data.givesBonusAtNight) {
+            GetDayCustomize()->ChangePeriod(Environment::Period::Night);
+            GetDayCustomize()->AcceptedBonus();
+        }
+        co_await Delay(0.3f);
+        for (int phase = 1; phase < data.phases; ++phase) {
+            co_await RequestProceedLevelInternallyAsync().FirstAsync();
+            co_await Delay(0.3f);
+        }
+        _isFailed = data.failsOnce && !std::exchange(data.hasFailed, true);
+        _isCompleted = !_isFailed;
+    }
+
+    bool _isCompleted = false, _isFailed = false;
+};
+
+/// The real game with a campaign of the test's own, and saves that last from one run to the next.
+class DayLoop : public GameTest {
+protected:
+    DayLoop() {
+        std::filesystem::copy(Game::FoldersOfProgram().assetsFolder + "/", assets.Path(), std::filesystem::copy_options::recursive);
+        assets.Write("Levels/Plain.json", R"({"Type": "ScriptedData"})");
+        assets.Write("Levels/Flaky.json", R"({"Type": "ScriptedData", "FailsOnce": true})");
+        assets.Write("Levels/Triple.json", R"({"Type": "ScriptedData", "Phases": 3})");
+        assets.Write("Levels/Bonus.json", R"({"Type": "ScriptedData", "GivesBonusAtNight": true})");
+        SetOnlyDay(R"("DayLevels": ["Plain"])");
+    }
+    ~DayLoop() override { Quit(); }
+
+    void SetOnlyDay(const std::string& fields) {
+        assets.Write("GameData.txt", "Only");
+        assets.Write("Days/Only.json", "{" + fields + "}");
+    }
+    Playtest::Playthrough& Open(Playtest::Playthrough::Options options = {}) {
+        options.assetsFolder = assets.Path();
+        options.dataFolder = saves.Path();
+        Launch(options);
+        LevelCatalog::Add<ScriptedData>("ScriptedData", ScriptedLevel::Build);
+        return Play();
+    }
+    void StartAndReachCamp(int day = 0) {
+        Play().Start(day);
+        ReachCamp();
+    }
+    /// Until the HUD has come to rest and listens.
+    void ReachCamp() {
+        ASSERT_TRUE(WaitUntil([] { return CanPress("Start"); }));
+        Play().Wait(1);
+    }
+    void Press(const char* name) {
+        ASSERT_TRUE(CanPress(name)) << name;
+        Tap(Playtest::MiddleOf(*Playtest::FindButton(name)));
+    }
+    static bool IsShown(std::string_view name) {
+        for (const SceneObject* object : AllObjects())
+            if (object->IsActiveInHierarchy() && object->Name() == name)
+                return true;
+        return false;
+    }
+    static bool Reads(std::string_view text) {
+        for (const Label* label : FindAll<Label>())
+            if (label->IsVisible() && label->Text() == text)
+                return true;
+        return false;
+    }
+    std::vector<DataNode> Analytics() const {
+        std::vector<DataNode> entries;
+        std::istringstream lines(saves.Read("analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);)
+            entries.push_back(DataNode::Parse(line));
+        return entries;
+    }
+    /// Each event's name with its level's id, if it has one; each property's name.
+    std::vector<std::string> Logged() const {
+        std::vector<std::string> names;
+        for (const DataNode& entry : Analytics()) {
+            const DataNode id = entry["params"]["level"];
+            names.push_back(entry["event"].StringOr(entry["property"].StringOr("")) + (id.Exists() ? " " + id.String() : ""));
+        }
+        return names;
+    }
+    static KitSettings& Kit() { return Service<DesktopKit>().settings; }
+
+    TemporaryFolder assets, saves;
+};
+
+TEST_F(DayLoop, ADayWithARetryAndALevelOfThreePhasesIsLoggedInOrder) {
+    SetOnlyDay(R"("DayLevels": ["Flaky", "Triple", "Plain"])");
+    Open();
+    Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
+    StartAndReachCamp();
+    Play().PlayUntil([] {
+        EXPECT_TRUE(Camera::Main()) << "frame " << Time::Frame();
+        EXPECT_LE(FindAll<ScriptedLevel>().size(), 2u);
+        return PlayerData::Data().currentDay == 2 && CanPress("Start");
+    });
+
+    const char* ad = "ad_imp_inter";
+    EXPECT_THAT(Logged(), ElementsAreArray<std::string>({
+        "install_version", "install_time", "ab_pattern", "install",
+        "day_start", "level_start 00011", "level_failed 00011", ad,
+        "day_start", "level_start 00011", "level_complete 00011", ad,
+        "level_start 00012", "level_complete 00012", ad,
+        "level_start 00013", "level_complete 00013", ad,
+        "level_start 00014", "level_complete 00014", ad,
+        "level_start 00015", "level_complete 00015", "day_complete", ad}));
+    EXPECT_EQ(PlayerData::Data().woodCount, 100);
+    EXPECT_FALSE(IsShown("Levels"));
+    EXPECT_TRUE(Reads("2天"));
+}
+
+TEST_F(DayLoop, ALevelChangesTheSkyAndThePayForItsDayOnly) {
+    assets.Write("Days/First.json", R"({"DayLevels": ["Bonus"]})");
+    assets.Write("GameData.txt", "First,1\nOnly");
+    Open().Start();
+    Play().PlayUntil([] { return PlayerData::Data().currentDay == 2; });
+    EXPECT_EQ(FindLast<Day::DayEnvironment>()->GetPeriod(), Environment::Period::Night);
+    Play().PlayDays(0);
+    EXPECT_EQ(FindLast<Day::DayEnvironment>()->GetPeriod(), Environment::Period::Noon);
+    EXPECT_EQ(PlayerData::Data().woodCount, 150);
+    Play().PlayDays(1);
+    EXPECT_EQ(PlayerData::Data().woodCount, 250);
+}
+
+TEST_F(DayLoop, TheDayIsSavedWhenItsLevelsEndAndThePayWhenItIsCollected) {
+    Open().Start();
+    Play().PlayUntil([] { return FindLast<ScriptedLevel>() != nullptr; });
+    Open().Start();
+    EXPECT_EQ(PlayerData::Data().currentDay, 1);
+
+    Play().PlayUntil([] { return PlayerData::Data().currentDay == 2; });
+    Open().Start();
+    EXPECT_EQ(PlayerData::Data().currentDay, 2);
+    EXPECT_EQ(PlayerData::Data().woodCount, 0);
+
+    Play().PlayDays(1);
+    Open();
+    StartAndReachCamp();
+    EXPECT_TRUE(Reads("3天"));
+    EXPECT_TRUE(Reads("100"));
+}
+
+TEST_F(DayLoop, TheReviewComesAfterDayTwoAndAFreeRewardUntilItIsOwned) {
+    SetOnlyDay(R"("DayLevels": ["Plain"], "FRewardType": "Fish")");
+    const auto isOfferedToday = [&] {
+        bool isOffered = false;
+        Play().PlayUntil([&, day = PlayerData::Data().currentDay] {
+            isOffered |= IsShown("UIFReward");
+            return PlayerData::Data().currentDay > day && CanPress("Start");
+        });
+        return isOffered;
+    };
+    Open().Start();
+    EXPECT_TRUE(isOfferedToday());
+    EXPECT_EQ(Service<DesktopNativeCalls>().reviewDialogCount, 0);
+
+    Open({.ads = Ads::Accept}).Start();
+    EXPECT_TRUE(isOfferedToday());
+    EXPECT_EQ(Service<DesktopNativeCalls>().reviewDialogCount, 1);
+
+    Open().Start();
+    EXPECT_FALSE(isOfferedToday());
+    EXPECT_EQ(Service<DesktopNativeCalls>().reviewDialogCount, 0);
+}
+
+TEST_F(DayLoop, PastItsEndTheListRepeatsWithoutItsOneTimeDays) {
+    assets.Write("GameData.txt", "D1\nD2,1\nD3\nD4,1\nD5,0");
+    for (int entry = 1; entry <= 5; ++entry)
+        assets.Write(fmt::format("Days/D{}.json", entry), fmt::format(R"({{"LightAngle": {}, "DayLevels": ["Plain"]}})", entry));
+    Open();
+    StartAndReachCamp();
+    std::vector<float> entries;
+    for (int day = 1; day <= 9; ++day, Play().PlayDays(1))
+        entries.push_back(FindLast<Day::DayEnvironment>()->LightAngle());
+    EXPECT_THAT(entries, ElementsAre(1, 2, 3, 4, 5, 1, 3, 5, 1));
+}
+
+TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
+    assets.Write("Days/Empty.json", R"({"DayLevels": []})");
+    assets.Write("Days/Bare.json", "{}");
+    assets.Write("Days/Lost.json", R"({"DayLevels": ["Plain", "Nowhere"]})");
+    assets.Write("Days/Snowy.json", R"({"DayLevels": ["Plain"], "Weather": "Snowy"})");
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n", "GameData.txt"}, {"Only,1", "GameData.txt"},
+        {"Only\nMissing", "DayData not found. path=Days/Missing"},
+        {"Only\nEmpty", "Days/Empty.json: DayLevels"}, {"Bare", "Days/Bare.json: DayLevels"},
+        {"Only\nLost", "Days/Lost.json: DayLevels[1]"}, {"Snowy", "Days/Snowy.json: Weather"}};
+    for (const auto& [list, message] : cases) {
+        assets.Write("GameData.txt", list);
+        EXPECT_THAT([&] { Open().Start(); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << list;
+    }
+}
+
+TEST_F(DayLoop, TheLoadingScreenWaitsOneToTenSecondsForTheKitAndLogsTheInstallOnce) {
+    for (const auto& [kitSeconds, staySeconds] : {std::pair{0.0f, 1.0f}, {4, 4}, {1000, 10}}) {
+        Open();
+        Kit().initializeAfter = kitSeconds;
+        Play().Start();
+        ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Day"; }));
+        EXPECT_NEAR(Time::Now(), staySeconds, 0.1);
+    }
+    EXPECT_THAT(Logged(), ElementsAre("install_version", "install_time", "ab_pattern", "install", "ab_pattern", "ab_pattern"));
+    EXPECT_THAT(Analytics().at(1)["value"].String(), testing::MatchesRegex("20[0-9]{2}[01][0-9][0-3][0-9][0-2][0-9]"));
+}
+
+TEST_F(DayLoop, TheChestPaysOnlyForAnEarnedAdAndStaysAwayAfterARestart) {
+    const auto tapChest = [&] {
+        Tap(Playtest::ScreenPointOf(FindLast<Day::DayChest>()->GetTreasurePosition() + Vector3::Down * 0.2f));
+        Play().Wait(0.5f);
+    };
+    Open();
+    StartAndReachCamp(5);
+    for (const KitSettings::Advertisement trouble : {KitSettings::Advertisement{false, false}, {true, true}}) {
+        Kit().rewarded = trouble;
+        tapChest();
+        EXPECT_FALSE(Service<DesktopKit>().IsShowingAd());
+    }
+    Kit().rewarded = {.isReady = true};
+    tapChest();
+    Press("AdClose");
+    Play().Wait(5);
+    EXPECT_EQ(PlayerData::Data().woodCount, 0);
+    EXPECT_FALSE(FindLast<Day::DayChest>()->IsOpened());
+
+    tapChest();
+    Play().Perform([](Hand& hand) { return hand.TapButton("AdCollect"); });
+    ASSERT_TRUE(WaitUntil([] { return Reads("400"); }));
+    Play().Wait(1);
+    tapChest();
+    EXPECT_FALSE(Service<DesktopKit>().IsShowingAd());
+    EXPECT_THAT(saves.Read("analytics.jsonl"), HasSubstr("\"chest\""));
+
+    Open();
+    StartAndReachCamp();
+    EXPECT_EQ(PlayerData::Data().woodCount, 400);
+    EXPECT_FALSE(FindLast<Day::DayChest>());
+}
+
+TEST_F(DayLoop, TheHudShowsWhatIsUnlockedAndTheGardensTime) {
+    const auto hasBadge = [](const char* button) {
+        return Playtest::FindButton(button)->GetTransform().Find("Badge")->GetObject().IsActiveSelf();
+    };
+    Open();
+    StartAndReachCamp();
+    for (const char* name : {"Upgrade", "Skin", "Garden", "Cotton"})
+        EXPECT_FALSE(IsShown(name)) << name;
+
+    Open();
+    PlayerData& player = PlayerData::Data();
+    player.isUpgradeUnlocked = player.isGardenUnlocked = player.isGardenPlantGrowth = true;
+    player.woodCount = 100'000;
+    StartAndReachCamp(2);
+    player.harvestTime = Time::UtcNow() + 245.5;
+    Play().Step();
+    EXPECT_TRUE(IsShown("Cotton") && Reads("04:05"));
+    EXPECT_TRUE(hasBadge("Upgrade"));
+    EXPECT_FALSE(hasBadge("Skin") || hasBadge("Garden"));
+
+    Service<Clock>().utcOffset += 246;
+    Play().Step();
+    EXPECT_FALSE(Reads("04:05"));
+    EXPECT_TRUE(hasBadge("Garden"));
+}
+
+TEST_F(DayLoop, TheCampsCameraFollowsADragWithinItsLimitAndSpringsBack) {
+    const auto yaw = [] { return DeltaAngle(0, Camera::Main()->GetTransform().EulerAngles().y); };
+    const auto dragTo = [&](float x) {
+        Service<InputQueue>().Move({x, 1000});
+        Play().Step();
+    };
+    Open();
+    StartAndReachCamp();
+    Service<InputQueue>().Press({0, 1000});
+    Play().Step();
+    dragTo(360);
+    EXPECT_NEAR(yaw(), -10, 0.01f);
+    dragTo(1080);
+    EXPECT_NEAR(yaw(), -20, 0.01f);
+    Service<InputQueue>().Release();
+    Play().Wait(4);
+    EXPECT_NEAR(yaw(), 0, 0.1f);
+
+    FindLast<Day::DayCamera>()->LookTarget(Camera::Main()->GetTransform().Position() + Vector3{5, -3, 5});
+    Service<InputQueue>().Press({500, 1000});
+    Play().Step();
+    dragTo(1000);
+    Play().Wait(1.5f);
+    EXPECT_NEAR(yaw(), 45, 1);
+}
+
+TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
+    SetOnlyDay(R"("DayLevels": ["Flaky", "Triple"], "FRewardType": "Fish")");
+    for (const bool usesCamp : {false, true}) {
+        bool hasReachedNextCamp = false;
+        for (float moment = 1.5f; !hasReachedNextCamp; moment += usesCamp ? 2.3f : 0.7f) {
+            SCOPED_TRACE(moment);
+            for (const bool reloads : {false, true}) {
+                Open({.fps = 20, .ads = Ads::Accept, .usesCamp = usesCamp});
+                Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
+                Kit().rewardAfter = 0.3f;
+                SaveData::SkinData::Data() = {};
+                PlayerData::Data() = {.currentDay = 5, .woodCount = 100, .isUpgradeUnlocked = true, .isGardenUnlocked = true,
+                                      .harvestTime = Time::UtcNow() + 300, .isGardenPlantGrowth = true};
+                Play().Start();
+                Play().PlayUntil([&] {
+                    hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
+                    return hasReachedNextCamp || Time::RealNow() >= moment;
+                });
+                if (!reloads)
+                    continue;
+                Scenes::Load("Day");
+                Play().Step();
+                Play().PlayUntil([] { return FindLast<ScriptedLevel>() != nullptr; });
+            }
+        }
+    }
+}
+
+class Flight : public GameTest {
+protected:
+    struct Result {
+        float seconds = 0, highest = 0;
+        std::vector<std::string> reported;
+    };
+
+    static Camera& AddCamera(const char* name, Vector3 position, float fieldOfView = 60) {
+        return SceneObject::Create(name, {position}).AddComponent<Camera>({.fieldOfView = fieldOfView});
+    }
+    Task<> Begin(float distance, bool isImmediately, bool isWithAds) {
+        result = {};
+        flier = AddCamera("Flier", {9, 9, 9});
+        transition.emplace(flier).OnCameraChanged = [this](Camera& camera) { result.reported.push_back(camera.Name()); };
+        return transition->Transit(AddCamera("From", {}), AddCamera("To", {0, 0, distance}, 40), isImmediately, isWithAds);
+    }
+    void Finish(const Task<>& flight) {
+        const double start = Time::Now();
+        ASSERT_TRUE(WaitUntil([&] {
+            result.highest = Max(result.highest, flier->GetTransform().Position().y);
+            return flight.IsDone();
+        }));
+        result.seconds = Time::Now() - start;
+        EXPECT_EQ(Camera::Main()->Name(), "To");
+        EXPECT_FALSE(flier->IsEnabled());
+    }
+
+    std::optional<Day::DayTransition> transition;
+    Ref<Camera> flier;
+    Result result;
+};
+
+TEST_F(Flight, LastsOneToThreeSecondsAndEndsAtTheNextCamera) {
+    for (const auto& [distance, seconds] : {std::pair{0.0f, 1.0f}, {1.5f, 1}, {6, 2}, {30, 3}}) {
+        Launch({.ads = Ads::None});
+        Finish(Begin(distance, false, true));
+        EXPECT_NEAR(result.seconds, seconds, 0.06f);
+        EXPECT_NEAR(Distance(flier->GetTransform().Position(), {0, 0, distance}), 0, 0.01f);
+        EXPECT_NEAR(flier->FieldOfView(), 40, 0.05f);
+        EXPECT_NEAR(result.highest, 0, 0.001f);
+        EXPECT_THAT(result.reported, ElementsAre("Flier", "To"));
+    }
+    Finish(Begin(6, true, false));
+    EXPECT_EQ(result.seconds, 0);
+    EXPECT_THAT(result.reported, ElementsAre("To"));
+}
+
+TEST_F(Flight, RisesOverTerrainOnly) {
+    for (const Layer layer : {Layer::Default, Layer::Terrain}) {
+        Launch();
+        SceneObject& hill = SceneObject::Create("Hill", {.position = {0, -1.3f, 3}});
+        hill.SetLayer(layer);
+        hill.AddComponent<Collider>({.shape = ColliderShape::Sphere{1}});
+        Finish(Begin(6, false, false));
+        EXPECT_NEAR(result.highest, layer == Layer::Terrain ? 1 : 0, 0.02f);
+    }
+}
+
+TEST_F(Flight, StandsStillHalfWayWhileAnInterstitialIsOpen) {
+    Launch();
+    Service<DesktopKit>().settings.firstInterstitialAfter = 0;
+    const Task<> flight = Begin(6, false, true);
+    Play().Wait(10);
+    EXPECT_NEAR(flier->GetTransform().Position().z, 3, 0.15f);
+    Tap(Playtest::MiddleOf(*Playtest::FindButton("AdClose")));
+    Finish(flight);
+    EXPECT_NEAR(result.seconds, 1, 0.1f);
+}
+
+} // namespace
+} // namespace Keldor
