@@ -2,7 +2,6 @@
 
 #include "content/camp/DayScene.h"
 #include "content/camp/LoadingScene.h"
-#include "content/levels/Levels.h"
 #include "content/characters/People.h"
 #include "content/levels/Levels.h"
 #include "content/screens/PublisherPanels.h"

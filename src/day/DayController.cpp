@@ -57,9 +57,12 @@ bool shouldShowFReward(FRewardType type) {
 } // namespace
 
 DayController::DayController(const Definition& definition)
-    : _transitionCamera(definition.transitionCamera), _homeController(definition.homeController),
-      _environment(definition.environment), _decorationSystem(definition.decorationSystem),
-      _uiFReward(definition.uiFReward), _player(definition.player) {}
+    : _transitionCamera(definition.transitionCamera),
+      _homeController(definition.homeController),
+      _environment(definition.environment),
+      _decorationSystem(definition.decorationSystem),
+      _uiFReward(definition.uiFReward),
+      _player(definition.player) {}
 
 DayController::~DayController() = default;
 
@@ -82,10 +85,13 @@ void DayController::OnFirstFrame() {
     Service<DisplaySettings>() = {.verticalSync = 1, .targetFrameRate = 60};
     _uiFReward->Hide();
     _decorationSystem->Refresh();
-    _homeController->Setup(*_player, *_decorationSystem, *_transitionCamera, [this](Camera& camera) { OnCameraChange(camera); });
+    _homeController->Setup(*_player, *_decorationSystem, *_transitionCamera,
+                           [this](Camera& camera) { OnCameraChange(camera); });
 
-    _stateMachine.RegisterAction(State::DayStart, [this](auto) { return enterDayStart(); }, [this](float) { updateDayStart(); });
-    _stateMachine.RegisterAction(State::DayFlow, [this](auto) { return enterDayFlow(); }, [this](float) { updateDayFlow(); });
+    _stateMachine.RegisterAction(
+        State::DayStart, [this](auto) { return enterDayStart(); }, [this](float) { updateDayStart(); });
+    _stateMachine.RegisterAction(
+        State::DayFlow, [this](auto) { return enterDayFlow(); }, [this](float) { updateDayFlow(); });
     _stateMachine.RegisterAction(State::DayCompleted, [this](auto) { return enterDayCompleted(); });
     _stateMachine.ChangeState(State::DayStart);
 }
@@ -188,7 +194,8 @@ Task<> DayController::payTask(int day) {
     if (_dayData->isShowCelebration)
         UIManager::GetUIConfetti().PlayBig();
     showReviewIfNeed(day);
-    co_await UIManager::GetUICompleteCommonController().ShowAsync(UICompleteCommonController::Type::Wood, CelebrationTitle, pay);
+    co_await UIManager::GetUICompleteCommonController().ShowAsync(UICompleteCommonController::Type::Wood,
+                                                                  CelebrationTitle, pay);
 }
 
 Task<> DayController::offerFRewardTask(FRewardType type) {

@@ -23,8 +23,10 @@ DayData::DayData(const DataNode& node)
       playerEmojiType(node["PlayerEmojiType"].EnumOr(HomePlayerMessage::EmojiType::None)),
       isShowCelebration(node["IsShowCelebration"].BoolOr(true)),
       weather(node["Weather"].EnumOr(Environment::Weather::Sunny)),
-      period(node["Period"].EnumOr(Environment::Period::Noon)), lightAngle(node["LightAngle"].FloatOr(0)),
-      dayLevels(node["DayLevels"].List<DayLevelData>(1)), isBonfire(node["IsBonfire"].BoolOr(false)),
+      period(node["Period"].EnumOr(Environment::Period::Noon)),
+      lightAngle(node["LightAngle"].FloatOr(0)),
+      dayLevels(node["DayLevels"].List<DayLevelData>(1)),
+      isBonfire(node["IsBonfire"].BoolOr(false)),
       fRewardType(node["FRewardType"].EnumOr(FReward::FRewardType::None)),
       isPlayerLeave(node["IsPlayerLeave"].BoolOr(false)) {}
 

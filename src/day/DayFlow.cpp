@@ -10,8 +10,11 @@ namespace Keldor::Day {
 
 DayFlow::DayFlow(DayDataPtr dayData, std::shared_ptr<DayCustomize> dayCustomize, Ref<Camera> firstCamera,
                  Ref<Camera> transitionCamera)
-    : _dayData(std::move(dayData)), _dayCustomize(std::move(dayCustomize)), _transition(transitionCamera),
-      _levelParent(SceneObject::Create("Levels")), _firstCamera(firstCamera) {
+    : _dayData(std::move(dayData)),
+      _dayCustomize(std::move(dayCustomize)),
+      _transition(transitionCamera),
+      _levelParent(SceneObject::Create("Levels")),
+      _firstCamera(firstCamera) {
     _transition.OnCameraChanged = [this](Camera& camera) {
         if (OnCameraChanged)
             OnCameraChanged(camera);

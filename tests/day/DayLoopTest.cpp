@@ -1,8 +1,8 @@
+#include "app/Game.h"
 #include "day/DayEnvironment.h"
 #include "day/DayTransition.h"
 #include "day/camp/DayCamera.h"
 #include "day/camp/DayChest.h"
-#include "app/Game.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
@@ -33,7 +33,8 @@ using testing::HasSubstr;
 
 struct ScriptedData : LevelDataBase {
     explicit ScriptedData(const DataNode& node)
-        : phases(node["Phases"].IntOr(1)), failsOnce(node["FailsOnce"].BoolOr(false)),
+        : phases(node["Phases"].IntOr(1)),
+          failsOnce(node["FailsOnce"].BoolOr(false)),
           givesBonusAtNight(node["GivesBonusAtNight"].BoolOr(false)) {}
 
     int phases;
@@ -80,7 +81,8 @@ private:
 class DayLoop : public GameTest {
 protected:
     DayLoop() {
-        std::filesystem::copy(Game::FoldersOfProgram().assetsFolder + "/", assets.Path(), std::filesystem::copy_options::recursive);
+        std::filesystem::copy(Game::FoldersOfProgram().assetsFolder + "/", assets.Path(),
+                              std::filesystem::copy_options::recursive);
         assets.Write("Levels/Plain.json", R"({"Type": "ScriptedData"})");
         assets.Write("Levels/Flaky.json", R"({"Type": "ScriptedData", "FailsOnce": true})");
         assets.Write("Levels/Triple.json", R"({"Type": "ScriptedData", "Phases": 3})");
@@ -137,7 +139,8 @@ protected:
         std::vector<std::string> names;
         for (const DataNode& entry : Analytics()) {
             const DataNode id = entry["params"]["level"];
-            names.push_back(entry["event"].StringOr(entry["property"].StringOr("")) + (id.Exists() ? " " + id.String() : ""));
+            names.push_back(entry["event"].StringOr(entry["property"].StringOr("")) +
+                            (id.Exists() ? " " + id.String() : ""));
         }
         return names;
     }
@@ -158,14 +161,31 @@ TEST_F(DayLoop, ADayWithARetryAndALevelOfThreePhasesIsLoggedInOrder) {
     });
 
     const char* ad = "ad_imp_inter";
-    EXPECT_THAT(Logged(), ElementsAreArray<std::string>({
-        "install_version", "install_time", "ab_pattern", "install",
-        "day_start", "level_start 00011", "level_failed 00011", ad,
-        "day_start", "level_start 00011", "level_complete 00011", ad,
-        "level_start 00012", "level_complete 00012", ad,
-        "level_start 00013", "level_complete 00013", ad,
-        "level_start 00014", "level_complete 00014", ad,
-        "level_start 00015", "level_complete 00015", "day_complete", ad}));
+    EXPECT_THAT(Logged(), ElementsAreArray<std::string>({"install_version",
+                                                         "install_time",
+                                                         "ab_pattern",
+                                                         "install",
+                                                         "day_start",
+                                                         "level_start 00011",
+                                                         "level_failed 00011",
+                                                         ad,
+                                                         "day_start",
+                                                         "level_start 00011",
+                                                         "level_complete 00011",
+                                                         ad,
+                                                         "level_start 00012",
+                                                         "level_complete 00012",
+                                                         ad,
+                                                         "level_start 00013",
+                                                         "level_complete 00013",
+                                                         ad,
+                                                         "level_start 00014",
+                                                         "level_complete 00014",
+                                                         ad,
+                                                         "level_start 00015",
+                                                         "level_complete 00015",
+                                                         "day_complete",
+                                                         ad}));
     EXPECT_EQ(PlayerData::Data().woodCount, 100);
     EXPECT_FALSE(IsShown("Levels"));
     EXPECT_TRUE(Reads("2天"));
@@ -228,7 +248,8 @@ TEST_F(DayLoop, TheReviewComesAfterDayTwoAndAFreeRewardUntilItIsOwned) {
 TEST_F(DayLoop, PastItsEndTheListRepeatsWithoutItsOneTimeDays) {
     assets.Write("GameData.txt", "D1\nD2,1\nD3\nD4,1\nD5,0");
     for (int entry = 1; entry <= 5; ++entry)
-        assets.Write(fmt::format("Days/D{}.json", entry), fmt::format(R"({{"LightAngle": {}, "DayLevels": ["Plain"]}})", entry));
+        assets.Write(fmt::format("Days/D{}.json", entry),
+                     fmt::format(R"({{"LightAngle": {}, "DayLevels": ["Plain"]}})", entry));
     Open();
     StartAndReachCamp();
     std::vector<float> entries;
@@ -242,11 +263,13 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
     assets.Write("Days/Bare.json", "{}");
     assets.Write("Days/Lost.json", R"({"DayLevels": ["Plain", "Nowhere"]})");
     assets.Write("Days/Snowy.json", R"({"DayLevels": ["Plain"], "Weather": "Snowy"})");
-    const std::pair<const char*, const char*> cases[] = {
-        {"\n", "GameData.txt"}, {"Only,1", "GameData.txt"},
-        {"Only\nMissing", "DayData not found. path=Days/Missing"},
-        {"Only\nEmpty", "Days/Empty.json: DayLevels"}, {"Bare", "Days/Bare.json: DayLevels"},
-        {"Only\nLost", "Days/Lost.json: DayLevels[1]"}, {"Snowy", "Days/Snowy.json: Weather"}};
+    const std::pair<const char*, const char*> cases[] = {{"\n", "GameData.txt"},
+                                                         {"Only,1", "GameData.txt"},
+                                                         {"Only\nMissing", "DayData not found. path=Days/Missing"},
+                                                         {"Only\nEmpty", "Days/Empty.json: DayLevels"},
+                                                         {"Bare", "Days/Bare.json: DayLevels"},
+                                                         {"Only\nLost", "Days/Lost.json: DayLevels[1]"},
+                                                         {"Snowy", "Days/Snowy.json: Weather"}};
     for (const auto& [list, message] : cases) {
         assets.Write("GameData.txt", list);
         EXPECT_THAT([&] { Open().Start(); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << list;
@@ -261,7 +284,8 @@ TEST_F(DayLoop, TheLoadingScreenWaitsOneToTenSecondsForTheKitAndLogsTheInstallOn
         ASSERT_TRUE(WaitUntil([] { return Scenes::ActiveName() == "Day"; }));
         EXPECT_NEAR(Time::Now(), staySeconds, 0.1);
     }
-    EXPECT_THAT(Logged(), ElementsAre("install_version", "install_time", "ab_pattern", "install", "ab_pattern", "ab_pattern"));
+    EXPECT_THAT(Logged(),
+                ElementsAre("install_version", "install_time", "ab_pattern", "install", "ab_pattern", "ab_pattern"));
     EXPECT_THAT(Analytics().at(1)["value"].String(), testing::MatchesRegex("20[0-9]{2}[01][0-9][0-3][0-9][0-2][0-9]"));
 }
 
@@ -361,8 +385,12 @@ TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
                 Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
                 Kit().rewardAfter = 0.3f;
                 SaveData::SkinData::Data() = {};
-                PlayerData::Data() = {.currentDay = 5, .woodCount = 100, .isUpgradeUnlocked = true, .isGardenUnlocked = true,
-                                      .harvestTime = Time::UtcNow() + 300, .isGardenPlantGrowth = true};
+                PlayerData::Data() = {.currentDay = 5,
+                                      .woodCount = 100,
+                                      .isUpgradeUnlocked = true,
+                                      .isGardenUnlocked = true,
+                                      .harvestTime = Time::UtcNow() + 300,
+                                      .isGardenPlantGrowth = true};
                 Play().Start();
                 Play().PlayUntil([&] {
                     hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
@@ -391,8 +419,11 @@ protected:
     Task<> Begin(float distance, bool isImmediately, bool isWithAds) {
         result = {};
         flier = AddCamera("Flier", {9, 9, 9});
-        transition.emplace(flier).OnCameraChanged = [this](Camera& camera) { result.reported.push_back(camera.Name()); };
-        return transition->Transit(AddCamera("From", {}), AddCamera("To", {0, 0, distance}, 40), isImmediately, isWithAds);
+        transition.emplace(flier).OnCameraChanged = [this](Camera& camera) {
+            result.reported.push_back(camera.Name());
+        };
+        return transition->Transit(AddCamera("From", {}), AddCamera("To", {0, 0, distance}, 40), isImmediately,
+                                   isWithAds);
     }
     void Finish(const Task<>& flight) {
         const double start = Time::Now();

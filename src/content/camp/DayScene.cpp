@@ -60,11 +60,16 @@ HomePlayerMessage& addBubble(SceneObject& home) {
     const Vector2 size = Screens::BubbleSprite()->size * (Width / Screens::BubbleSprite()->size.x);
     // Its origin is the tip of the tail. It leans away from the shelter, which it would hide.
     constexpr float Lean = 28;
-    SceneObject& bubble = home.AddChild("HomePlayerMessage", {Camp::CastawayPosition + Vector3{0.3f, 1.68f, 0}, {Camp::ViewPitch, 0, -Lean}});
+    SceneObject& bubble = home.AddChild(
+        "HomePlayerMessage", {Camp::CastawayPosition + Vector3{0.3f, 1.68f, 0}, {Camp::ViewPitch, 0, -Lean}});
     SceneObject& balloon = bubble.AddChild("Balloon", {.position = {0, size.y / 2, 0}});
     balloon.AddComponent<SpriteRenderer>({.sprite = Screens::BubbleSprite(), .size = size});
-    auto& emoji = balloon.AddChild("Emoji", {.position = {0, size.y * 0.085f, -0.03f}, .rotation = {0, 0, Lean}}).AddComponent<SpriteRenderer>({.size = Vector2{Width, Width} * 0.68f});
-    Tween::LocalMoveY(balloon.GetTransform(), 0.07f, 0.9f).SetRelative().SetEase(Ease::InOutSine).SetLoops(Tween::Endless, LoopMode::Yoyo);
+    auto& emoji = balloon.AddChild("Emoji", {.position = {0, size.y * 0.085f, -0.03f}, .rotation = {0, 0, Lean}})
+                      .AddComponent<SpriteRenderer>({.size = Vector2{Width, Width} * 0.68f});
+    Tween::LocalMoveY(balloon.GetTransform(), 0.07f, 0.9f)
+        .SetRelative()
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Endless, LoopMode::Yoyo);
     bubble.AddComponent<PopIn>();
     return bubble.AddComponent<HomePlayerMessage>({.emojiSpriteRenderer = emoji});
 }

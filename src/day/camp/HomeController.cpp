@@ -18,8 +18,10 @@ constexpr float GlideInSeconds = 1;
 } // namespace
 
 HomeController::HomeController(const Definition& definition)
-    : _camera(definition.camera), _playerMessage(definition.playerMessage), _ui(definition.ui),
-      
+    : _camera(definition.camera),
+      _playerMessage(definition.playerMessage),
+      _ui(definition.ui),
+
       _uiCrossPromo(definition.uiCrossPromo) {}
 
 void HomeController::OnCreate() {
@@ -34,14 +36,15 @@ void HomeController::OnCreate() {
 
 void HomeController::registerStates() {
     _stateMachine.RegisterAction(State::Start, [this](auto) { return enterStart(); });
-    _stateMachine.RegisterAction(State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); }, [this](auto) { return exitHome(); });
+    _stateMachine.RegisterAction(
+        State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); },
+        [this](auto) { return exitHome(); });
     _stateMachine.RegisterAction(State::Setting, [this](auto) { return enterSetting(); });
     _stateMachine.RegisterAction(State::Chest, [this](auto) { return enterChest(); });
     _stateMachine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
 }
 
-void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera&,
-                           std::function<void(Camera&)>) {
+void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera&, std::function<void(Camera&)>) {
     _player = player;
     _decorationSystem = decoSystem;
     _uiCrossPromo->GetObject().SetActive(true);

@@ -15,11 +15,19 @@ using Environment::Period;
 using SaveData::PlayerData;
 
 PlayerData veteran(int day, int level, int animals) {
-    return {.currentDay = day, .woodCount = 135 * day, .cottonCount = 20 * day,
-            .isUpgradeUnlocked = true, .isGardenUnlocked = true, .isBonfireUnlocked = true,
-            .upgradeHouseLevel = level, .upgradeDecoLevel = level + 1,
-            .rabbitCount = animals, .cockCount = animals, .crabCount = animals,
-            .harvestTime = Time::UtcNow() + 100, .isGardenPlantGrowth = true};
+    return {.currentDay = day,
+            .woodCount = 135 * day,
+            .cottonCount = 20 * day,
+            .isUpgradeUnlocked = true,
+            .isGardenUnlocked = true,
+            .isBonfireUnlocked = true,
+            .upgradeHouseLevel = level,
+            .upgradeDecoLevel = level + 1,
+            .rabbitCount = animals,
+            .cockCount = animals,
+            .crabCount = animals,
+            .harvestTime = Time::UtcNow() + 100,
+            .isGardenPlantGrowth = true};
 }
 
 void snapCamp(Studio& studio, const PlayerData& player, Period period) {
