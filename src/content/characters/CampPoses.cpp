@@ -10,10 +10,10 @@ using On = Hand::On;
 
 constexpr Vector3 ElbowOut{1, -0.2f, -0.2f}, ElbowDown{0.4f, -1, 0.1f}, ElbowBack{0.5f, 0, -1};
 constexpr Hand OnHip{{0.235f, 0.8f, 0.03f}, 0.9f, {}, On::Chest, ElbowOut};
-constexpr Hand OnBelly{{0.13f, 0.84f, 0.17f}, 0.1f, {0, 0, -20}, On::Chest, ElbowOut};
-constexpr Hand Limp{{0.26f, 0.68f, 0.12f}};
+constexpr Hand OnBelly{{0.14f, 0.91f, 0.185f}, 0.1f, {-25, 0, -30}, On::Chest, {1, -0.8f, 0}};
+constexpr Hand Limp{{0.3f, 0.68f, 0.08f}};
 constexpr Hand Overhead{{0.36f, 1.49f, 0.03f}, 0.1f, {}, On::Chest, ElbowOut};
-constexpr Hand AtBrow{{0.21f, 1.49f, 0.24f}, 0.1f, {0, -50, -55}, On::Head, {1, -0.4f, 0.2f}};
+constexpr Hand AtBrow{{0.24f, 1.54f, 0.19f}, 0, {0, 60, -62}, On::Head, {1, -0.4f, 0.2f}};
 constexpr Foot Wide{{0.21f, 0.085f, 0}, {0, 20, 0}, 0.3f};
 constexpr Foot Outstretched{{0.2f, 0.085f, 0.5f}, {-65, 15, 0}, 0.1f};
 constexpr Foot Knelt{{0.12f, 0.11f, -0.27f}, {125, 0, 0}, 0.1f};
@@ -221,7 +221,7 @@ ClipPtr fanning() {
         const float flap = Sin(8 * phase);
         return {.trunk = {-5, 0, Sin(phase) * 2},
                 .head = {-10, 10 + Sin(phase) * 10, 6},
-                .right = {{0.31f + flap * 0.03f, 1.2f, 0.23f}, 0, {0, 0, flap * 38 - 10}, On::Chest, ElbowDown},
+                .right = {{0.37f + flap * 0.04f, 1.21f, 0.2f}, 0, {0, 0, flap * 38 - 10}, On::Chest, ElbowDown},
                 .left = OnHip,
                 .face = {0.4f, 0.006f, 16, {0.65f, 1}}};
     });
@@ -291,8 +291,7 @@ ClipPtr scanningHorizon() {
     const auto gazing = [](float yaw) -> Stance {
         return {.shift = {0, -0.03f, -0.02f},
                 .hips = {6, yaw * 0.3f, 0},
-                .trunk = {6, yaw * 0.5f, 0},
-                .head = {-12, yaw * 0.2f, 0},
+                .trunk = {0, yaw * 0.6f, 8}, .head = {-5, yaw * 0.1f, -17},
                 .right = AtBrow,
                 .left = OnHip,
                 .rightFoot = Wide,

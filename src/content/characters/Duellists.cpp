@@ -52,6 +52,7 @@ MeshPtr seaman() {
 MeshPtr grimhook() {
     Figure man({.skin = P::PaleSkin, .hair = P::BlackHair, .face = Face::Fierce, .chest = 1.15f, .belly = 1.15f});
     man.Beard(0.14f);
+    man.Hair();
     man.Wear(Tricorn(P::DarkRed, P::Gold) +
              Spike({0.1f, 0.2f, -0.05f}, {0.2f, 0.42f, -0.12f}, {0.38f, 0.46f, -0.24f}, 0.05f).Paint(P::White));
     man.Trousers(P::Black, Figure::LongLegs);
@@ -65,7 +66,7 @@ MeshPtr grimhook() {
                               {{0, -0.2f, 0.05f}, 0.017f},
                               {{0, -0.12f, 0.12f}, 0}},
                              {5, 3, Ends::Flat})
-                            .Paint(P::Steel));
+                            .Rotate({0, 65, 0}).Paint(P::Steel));
     return man.Finish();
 }
 
@@ -75,7 +76,7 @@ void wearSuit(Figure& man, Color suit, Color shirt, Color tie) {
     man.Jacket(suit, Figure::LongSleeves, 0.7f);
     man.Badge({{-0.015f, 0.09f}, {0.015f, 0.09f}, {0.028f, -0.06f}, {0, -0.1f}, {-0.028f, -0.06f}}, {0, 1.01f}, tie,
               0.024f);
-    man.Boots(P::Black, 0.11f);
+    man.Boots(P::Black, 0.145f);
 }
 
 MeshPtr gangster() {
@@ -100,7 +101,7 @@ MeshPtr richWoman() {
     woman.Shirt(P::Magenta, Figure::Sleeveless);
     woman.Skirt(P::Magenta, 0.42f);
     woman.Gloves(P::Black);
-    woman.Boots(P::Black, 0.11f);
+    woman.Boots(P::Black, 0.145f);
     woman.Carry(Torus(0.115f, 0.045f, 10, 5).Rotate({16, 0, 0}).Move({0, 1.15f, 0.01f}).Paint(P::Cotton));
     return woman.Finish();
 }

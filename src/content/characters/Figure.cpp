@@ -98,7 +98,7 @@ Body::Volume& Figure::addTrunk(Body& body) const {
     return body
         .Limb({{"Hips", {0, 0.71f + paunch, paunch / 2}, 0.172f * LerpUnclamped(1, belly, 0.8f)},
                {"Spine", {0, 0.85f, paunch}, 0.168f * belly},
-               {"Chest", {0, 1.02f, 0}, 0.178f * chest}},
+               {"Chest", {0, 1.03f, 0}, 0.184f * chest}},
               _definition.skin)
         .Squash({1, 0.9f, 0.8f})
         .Sides(14);
@@ -109,11 +109,9 @@ void Figure::addArm() {
     const float girth = _definition.limbs;
     const Vector3 wrist = spreadRig()["HandR"], thumb = spreadRig()["ThumbR"];
     _arms.push_back(&_body
-                         .Limb({{"ArmR", onArm(0) - Vector3{0.018f, 0.004f, 0}, 0.068f * girth},
+                         .Limb({{"Chest", {0.115f, 1.095f, 0}, 0.066f * Min(girth, 1.1f)}, {"ArmR", onArm(0.01f) - Vector3{0.01f, 0.012f, 0}, 0.067f * girth},
                                 {"ForearmR", 0.054f * girth},
-                                {"HandR", 0.042f * Min(girth, 1.1f)}},
-                               skin)
-                         .Sides(8));
+                                {"HandR", 0.042f * Min(girth, 1.1f)}}, skin).Sides(8).Blend(0.02f));
     _hands.push_back(&_body
                           .Limb({{"HandR", wrist + downTheArm() * 0.052f, 0.055f},
                                  {"FingersR", wrist + downTheArm() * 0.052f + Vector3{0, -0.04f, 0}, 0.058f},
@@ -146,8 +144,8 @@ void Figure::addLeg() {
 void Figure::addHead() {
     const Color skin = _definition.skin;
     _neck = &_body
-                 .Limb({{"Neck", {0, 1.15f, 0}, 0.068f * Min(_definition.limbs, 1.3f)},
-                        {"Head", 0.06f * Min(_definition.limbs, 1.3f)}},
+                 .Limb({{"Neck", {0, 1.15f, 0}, 0.078f * Min(_definition.limbs, 1.3f)},
+                        {"Head", 0.07f * Min(_definition.limbs, 1.3f)}},
                        skin)
                  .Sides(8)
                  .Blend(0.01f);
@@ -304,15 +302,14 @@ void Figure::Strap(Color color, float height, float width, float roll, float lif
         const Vector3 out = tilt * Vector3{Sin(360.0f * side / Sides), 0, Cos(360.0f * side / Sides)};
         const Vector3 across = tilt * Vector3::Up * (1.0f - row);
         const Vector3 surface = _dummy.SurfaceAt(Vector3{0, height, 0} + across * (width / 2), out);
-        return {surface + out * (row == 1 ? lift : lift * 0.6f), (out + across * 0.5f).Normalized(), color};
+        return {surface + out * (row == 1 ? lift : lift * 0.78f), (out + across * 0.5f).Normalized(), color};
     }));
 }
 
 void Figure::Belt(Color color, Color buckle) {
-    Strap(color, Waist, 0.06f);
+    Strap(color, Waist, 0.06f, 0, 0.028f);
     _body.Drape(Shapes::Extrude({{-0.036f, -0.03f}, {0.036f, -0.03f}, {0.036f, 0.03f}, {-0.036f, 0.03f}}, 0.02f)
-                    .Move(_dummy.SurfaceAt({0, Waist, 0}, Vector3::Forward) + Vector3{0, 0, 0.02f})
-                    .Paint(buckle));
+                    .Move(_dummy.SurfaceAt({0, Waist, 0}, Vector3::Forward) + Vector3{0, 0, 0.026f}).Paint(buckle));
 }
 
 void Figure::Skirt(Color color, float hem, float fringe, float top) {

@@ -54,17 +54,17 @@ private:
         body.Limb({{"UpperArm", {0, 0, -0.82f}, 0.08f},
                    {"Forearm", {0, 0, -0.42f}, 0.066f},
                    {"Forearm", {0, 0, -0.3f}, 0.064f},
-                   {"Hand", {0, 0, -0.07f}, 0.044f}},
+                   {"Hand", {0, 0, -0.07f}, 0.04f}},
                   Skin)
             .Squash({1, 0.86f, 1})
             .Sides(14)
             .Paint(Region::Beyond({0, 0, -0.55f}, Vector3::Back), Palette::Red, 0.014f);
-        body.Limb({{"Hand", {0, 0, -0.02f}, 0.058f}, {"Hand", {0, 0, 0.015f}, 0.067f}}, Skin)
+        body.Limb({{"Hand", {0, 0, -0.035f}, 0.05f}, {"Hand", {0, 0, 0.008f}, 0.066f}}, Skin)
             .Squash({1, 0.48f, 0.85f})
             .Sides(16)
             .Blend(0.025f);
         for (const Digit& digit : {Fingers[0], Fingers[1], Fingers[2], Fingers[3], Thumb}) {
-            const Vector3 tip = sided(digit.knuckle + digit.span * 1.8f);
+            const Vector3 tip = sided(digit.knuckle + digit.span * 1.9f);
             body.Limb({{digit.root, digit.radius},
                        {digit.tip, digit.radius * 0.93f},
                        {digit.tip, tip, digit.radius * 0.84f}},

@@ -28,7 +28,7 @@ Foot stepping(const Gait& gait, float phase) {
 
 Stance walking(float phase) {
     const auto swinging = [](float forward) {
-        return Hand{{0.29f, 0.69f + Max(forward, 0.0f) * 0.07f, 0.04f + forward * 0.17f}, 0.4f};
+        return Hand{{0.33f, 0.7f + Max(forward, 0.0f) * 0.07f, 0.04f + forward * 0.17f}, 0.4f};
     };
     return {.shift = {Sin(phase) * 0.012f, -0.035f - Cos(2 * phase - 30) * 0.022f, 0},
             .hips = {2, -Cos(phase) * 7, 0},
@@ -80,19 +80,20 @@ Stance idling(float phase) {
 }
 
 ClipPtr cheering() {
+    constexpr Vector3 ElbowLow{0.7f, -1, 0};
     const Stance crouch = Even({.shift = {0, -0.13f, -0.03f},
                                 .hips = {10, 0, 0},
                                 .trunk = {6, 0, 0},
                                 .head = {-14, 0, 0},
-                                .right = {{0.33f, 1.08f, 0.2f}, 1},
+                                .right = {.place = {0.33f, 1.14f, 0.17f}, .fist = 1, .elbow = ElbowLow},
                                 .face = Faces::Glad});
     const Stance leap = Even({.shift = {0, 0.24f, 0},
                               .trunk = {-8, 0, 0},
                               .head = {-8, 0, 0},
-                              .right = {{0.44f, 1.44f, 0.06f}, 1},
+                              .right = {.place = {0.44f, 1.44f, 0.06f}, .fist = 1, .elbow = ElbowLow},
                               .rightFoot = {{0.19f, 0.41f, -0.12f}, {35, 15, 0}},
                               .face = Faces::Glad});
-    const Stance grounded = Even({.shift = {0, 0, 0}, .right = {{0.44f, 1.33f, 0.14f}, 1}, .face = Faces::Glad});
+    const Stance grounded = Even({.shift = {0, 0, 0}, .right = {.place = {0.44f, 1.33f, 0.14f}, .fist = 1, .elbow = ElbowLow}, .face = Faces::Glad});
     return Loop(0.9f, {{0, crouch, Ease::OutQuad},
                        {0.17f, grounded, Ease::InQuad},
                        {0.44f, leap, Ease::OutQuad},

@@ -60,7 +60,7 @@ SpritePtr thumbnailOf(Skin::SkinId id) {
             .face = Human::Faces::Glad};
         const MeshPtr mesh = SkinMesh(id);
         return Still{.parts = {{.mesh = mesh, .skinMatrices = skinMatrices(*mesh, Human::ToPose(greeting))}},
-                     .eye = {-0.9f, 1.5f, 4},
+                     .eye = {-0.7f, 1.5f, 4},
                      .lookAt = {0.05f, 1.2f, 0},
                      .fieldOfView = 21};
     };

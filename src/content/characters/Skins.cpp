@@ -36,7 +36,7 @@ MeshPtr castaway() {
     man.Trousers(P::Denim, Figure::Shorts);
     man.Shirt(P::Cotton, Figure::Sleeveless);
     man.Jacket(P::Red, Figure::ShortSleeves);
-    man.Strap(P::Rope, Figure::Waist, 0.05f, 0, 0.032f);
+    man.Strap(P::Rope, Figure::Waist, 0.05f, 0, 0.038f);
     man.GetBody().Drape((Spike({0.06f, 0.77f, 0.155f}, {0.075f, 0.72f, 0.165f}, {0.07f, 0.65f, 0.16f}, 0.018f, 1) +
                          Spike({0.06f, 0.77f, 0.155f}, {0.1f, 0.735f, 0.15f}, {0.13f, 0.68f, 0.135f}, 0.018f, 1))
                             .Paint(P::Rope));
@@ -54,11 +54,11 @@ MeshPtr foxSuit() {
     man.Wear(ear.Rotate({0, 0, -24}).Move({0.14f, 0.185f, 0.01f}).Paired());
     man.GetBody()
         .Limb({{"Hips", {0, 0.68f, -0.12f}, 0.04f},
-               {"Hips", {-0.22f, 0.7f, -0.3f}, 0.1f},
-               {"Hips", {-0.4f, 0.98f, -0.32f}, 0.035f}},
+               {"Hips", {-0.17f, 0.66f, -0.27f}, 0.09f}, {"Hips", {-0.36f, 0.8f, -0.32f}, 0.115f},
+               {"Hips", {-0.46f, 1.04f, -0.3f}, 0.03f}},
               P::Orange)
         .Sides(8)
-        .Paint(Region::Above(0.85f), P::Cream);
+        .Paint(Region::Above(0.89f), P::Cream);
     return man.Finish();
 }
 
@@ -158,7 +158,7 @@ MeshPtr linen() {
     man.Shirt(P::Glass, Figure::Sleeveless);
     man.Jacket(P::Cotton, Figure::LongSleeves);
     man.Skirt(P::Cotton, 0.6f);
-    man.Strap(P::Teal, Figure::Waist, 0.07f, 0, 0.03f);
+    man.Strap(P::Teal, Figure::Waist, 0.07f, 0, 0.044f);
     return man.Finish();
 }
 
@@ -228,7 +228,7 @@ MeshPtr tourist() {
     Figure man({.belly = 1.22f});
     man.Hair();
     man.Wear(Cap(P::Blue) +
-             Ellipsoid({0.17f, 0.018f, 0.17f}, 9).Move({0, 0.11f, 0.23f}).Rotate({-13, 28, 0}).Paint(P::White) +
+             Ellipsoid({0.17f, 0.018f, 0.17f}, 9).Move({0, 0.105f, 0.26f}).Rotate({-13, 0, 0}).Paint(P::White) +
              Sunglasses(P::Black));
     man.Trousers(P::Cream, Figure::Shorts);
     man.Shirt(P::Magenta, Figure::ShortSleeves, 0.72f);
@@ -257,10 +257,7 @@ MeshPtr wrestler() {
 MeshPtr swimmer() {
     Figure man({});
     man.Wear(Cap(P::Cyan, 0.15f) + Goggles(P::Orange, P::Glass, 42) +
-             Tube({{{0.25f, -0.1f, 0.06f}, 0.02f},
-                   {{0.29f, 0.1f, 0.02f}, 0.02f},
-                   {{0.29f, 0.33f, 0}, 0.02f},
-                   {{0.34f, 0.37f, 0}, 0.024f}},
+             Tube({{{0.13f, -0.17f, 0.13f}, 0.02f}, {{0.24f, -0.1f, 0.07f}, 0.02f}, {{0.262f, 0.1f, 0.02f}, 0.02f}, {{0.262f, 0.33f, 0}, 0.02f}, {{0.31f, 0.37f, 0}, 0.024f}},
                   {5, 1, Ends::Flat})
                  .Paint(P::Yellow)
                  .Mirror());
@@ -303,19 +300,14 @@ MeshPtr tattooed() {
     return man.Finish();
 }
 
-MeshPtr sunDancer() {
+MeshPtr birdDancer() {
     Figure man({.skin = P::TanSkin, .hair = P::DarkBark});
     man.Hair();
-    man.Wear(Headband(P::Gold, 0.034f));
-    for (int i = -3; i <= 3; ++i)
-        man.Wear(Leaf({.length = 0.36f - Abs(i) * 0.03f, .width = 0.15f, .droop = -10, .steps = 3})
-                     .Rotate({-90, 0, 0})
-                     .Move({0, 0.17f, 0})
-                     .Rotate({0, 0, i * 24.0f})
-                     .Move({0, 0, 0.02f})
-                     .Paint(i % 2 ? P::Orange : P::Teal));
-    for (const float side : {-1.0f, 1.0f})
-        man.Mark(Oval(0.034f, 0.01f, 6), {0.138f * side, -0.075f}, P::White, 0.003f);
+    const Shape eye = Dome(0.05f, 0.02f, 8).Paint(P::White) + Dome(0.026f, 0.03f, 6).Paint(P::Pupil);
+    man.Wear(Cap(P::Teal, 0.23f) + eye.Aim({0.6f, 0.4f, 0.8f}).Move({0.13f, 0.245f, 0.115f}).Paired() +
+             Spike({0, 0.22f, 0.13f}, {0, 0.25f, 0.28f}, {0, 0.15f, 0.43f}, 0.07f).Gradient(P::Red, P::Yellow));
+    for (int i = -1; i <= 1; ++i)
+        man.Wear(Spike({0, 0.25f, -0.05f}, {0, 0.38f, -0.07f}, {0, 0.49f, -0.16f}, 0.045f, 1).Rotate({0, 0, i * 20.0f}).Paint(i ? P::Orange : P::Red));
     man.Badge(StarOutline(8, 0.085f, 0.052f), {0, 1}, P::Gold, 0.012f);
     man.Trousers(P::DarkRed, Figure::Trunks);
     man.Skirt(P::Orange, 0.58f, 0.07f);
@@ -358,7 +350,7 @@ MeshPtr woman() {
                       {{-0.29f, 0.08f, -0.24f}, 0.085f},
                       {{-0.3f, -0.22f, -0.18f}, 0}},
                      {7, 2, Ends::Flat}))
-                   .Paint(woman.HairColor()) +
+                   .Paint(woman.HairColor()) + Mane(woman.HairColor(), 0.24f) +
                Blossom(0.07f, P::White).Aim({0.6f, 0.5f, 0.7f}).Move({0.19f, 0.17f, 0.14f}));
     woman.Trousers(P::Denim, Figure::Trunks);
     woman.Shirt(P::Teal, Figure::Sleeveless);
@@ -433,7 +425,7 @@ MeshPtr skullHelmet() {
 /// In the order of SkinId.
 constexpr MeshPtr (*Outfits[])() = {castaway, foxSuit,  soldier, bearHunter, oldCastaway, explorer, flower,
                                     grassMan, linen,    pirate,  islander,   commando,    sailor,   tourist,
-                                    skeleton, wrestler, swimmer, tattooed,   sunDancer,   raincoat, leafMan,
+                                    skeleton, wrestler, swimmer, tattooed,   birdDancer,   raincoat, leafMan,
                                     woman,    viking,   pilot,   yeti,       skullHelmet};
 
 } // namespace

@@ -5,7 +5,9 @@
 namespace Keldor::Human {
 namespace {
 
-constexpr float SamplesPerSecond = 30, ShortestBlinkingLoop = 1.9f, BlinkSeconds = 0.2f, ShutEye = 0.16f;
+/// Long clips are slow ones, and are sampled more thinly.
+constexpr float SamplesPerSecond = 30, LongClipSamplesPerSecond = 20, LongClip = 2.5f;
+constexpr float  ShortestBlinkingLoop = 1.9f, BlinkSeconds = 0.2f, ShutEye = 0.16f;
 /// The neck's share of the head's turn.
 constexpr float NeckShare = 0.35f;
 
@@ -24,14 +26,25 @@ struct Moment {
     }
 };
 
+/// Looked up once, because every sample of every clip needs them.
+struct RestPlaces {
+    const Rig& rig = GetRig();
+    Vector3 hips = rig["Hips"], spine = rig["Spine"], chest = rig["Chest"], neck = rig["Neck"], head = rig["Head"];
+    Vector3 arm = rig["ArmR"], thigh = rig["ThighR"], shin = rig["ShinR"], foot = rig["FootR"];
+};
+
+const RestPlaces& restPlaces() {
+    static const RestPlaces places;
+    return places;
+}
+
 /// Where a posed bone is, in the model's space.
 struct Joint {
     Vector3 rest, position;
     Quaternion rotation;
 
     Vector3 Carry(Vector3 restPoint) const { return position + rotation * (restPoint - rest); }
-    Joint Child(std::string_view bone, Vector3 angles) const {
-        return {GetRig()[bone], Carry(GetRig()[bone]), rotation * Quaternion::Euler(angles)};
+    Joint Child(Vector3 bone, Vector3 angles) const { return {bone, Carry(bone), rotation * Quaternion::Euler(angles)};
     }
 };
 
@@ -45,10 +58,10 @@ struct Limb {
 };
 
 Trunk trunkAt(const Moment& moment) {
-    const Vector3 rest = GetRig()["Hips"], bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
+    const Vector3 rest = restPlaces().hips, bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
     const Joint hips{rest, rest + moment.Mixed(&Stance::shift), Quaternion::Euler(moment.Mixed(&Stance::hips))};
-    const Joint chest = hips.Child("Spine", bend).Child("Chest", bend);
-    return {hips, chest, chest.Child("Neck", nod * NeckShare).Child("Head", nod * (1 - NeckShare))};
+    const Joint chest = hips.Child(restPlaces().spine, bend).Child(restPlaces().chest, bend);
+    return {hips, chest, chest.Child(restPlaces().neck, nod * NeckShare).Child(restPlaces().head, nod * (1 - NeckShare))};
 }
 
 /// Two bones that span `reach` with their joint towards `pole`. `facing` is 1 where the joint points to the limb's own
@@ -77,7 +90,7 @@ Quaternion wristTurn(const Hand& hand, Quaternion forearm) {
 
 Pose rightArm(const Moment& moment, const Trunk& trunk) {
     const Hand &from = moment.from.right, &to = moment.to.right;
-    const Vector3 shoulder = trunk.chest.Carry(GetRig()["ArmR"]);
+    const Vector3 shoulder = trunk.chest.Carry(restPlaces().arm);
     const Vector3 start = wristOf(from, trunk) - shoulder, end = wristOf(to, trunk) - shoulder;
     Vector3 reach = LerpUnclamped(start, end, moment.share);
     // A free hand swings in an arc about the shoulder.
@@ -96,13 +109,13 @@ Pose rightArm(const Moment& moment, const Trunk& trunk) {
 }
 
 Pose rightLeg(const Moment& moment, const Trunk& trunk) {
-    const Rig& rig = GetRig();
-    const Vector3 reach = moment.Mixed(&Stance::rightFoot, &Foot::place) - trunk.hips.Carry(rig["ThighR"]);
+    const RestPlaces& rest = restPlaces();
+    const Vector3 reach = moment.Mixed(&Stance::rightFoot, &Foot::place) - trunk.hips.Carry(rest.thigh);
     const Vector3 outwards = trunk.hips.rotation * Vector3::Right;
     const Vector3 pole =
         Cross(reach, outwards).Normalized() + outwards * moment.Mixed(&Stance::rightFoot, &Foot::splay);
     const Limb leg =
-        solveLimb(reach, pole, Distance(rig["ThighR"], rig["ShinR"]), Distance(rig["ShinR"], rig["FootR"]), 1);
+        solveLimb(reach, pole, Distance(rest.thigh, rest.shin), Distance(rest.shin, rest.foot), 1);
     const Quaternion shin = leg.upper * Quaternion::Euler(leg.bend, 0, 0);
     const Quaternion foot = Quaternion::Euler(moment.Mixed(&Stance::rightFoot, &Foot::turn));
     return {{"ThighR", (trunk.hips.rotation.Inverse() * leg.upper).EulerAngles()},
@@ -134,13 +147,15 @@ Pose faceAt(const Moment& moment, float blink) {
 
 Pose poseAt(const Moment& moment, float blink = 0) {
     const Vector3 bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
-    const Pose middle{{"Hips", moment.Mixed(&Stance::hips), moment.Mixed(&Stance::shift)},
+    Pose pose{{"Hips", moment.Mixed(&Stance::hips), moment.Mixed(&Stance::shift)},
                       {"Spine", bend},
                       {"Chest", bend},
                       {"Neck", nod * NeckShare},
                       {"Head", nod * (1 - NeckShare)}};
-    return middle + rightSide(moment) + Mirrored(rightSide({Flipped(moment.from), Flipped(moment.to), moment.share})) +
-           faceAt(moment, blink);
+    pose += rightSide(moment);
+    pose += Mirrored(rightSide({Flipped(moment.from), Flipped(moment.to), moment.share}));
+    pose += faceAt(moment, blink);
+    return pose;
 }
 
 /// Tracks run angle by angle, so of all the ways to write a rotation this picks the one nearest to `before`.
@@ -152,28 +167,38 @@ Vector3 nearestAngles(Vector3 angles, Vector3 before) {
     return before + (plain.LengthSquared() <= overTheTop.LengthSquared() ? plain : overTheTop);
 }
 
-Pose following(const Pose& pose, const Pose& before) {
-    Pose result;
-    for (BonePose bone : pose.Bones()) {
-        bone.angles = nearestAngles(bone.angles, before.Of(bone.bone).angles);
-        result += bone;
+/// Every pose of a stance lists the same bones in the same order; each has three tracks in a row.
+void addKeys(std::vector<Track>& tracks, float time, const Pose& pose) {
+    if (tracks.empty())
+        for (const BonePose& bone : pose.Bones())
+            tracks.insert(tracks.end(), {Track::Turn(bone.bone, {}), Track::Offset(bone.bone, {}), Track::Stretch(bone.bone, {})});
+    auto track = tracks.begin();
+    for (const BonePose& bone : pose.Bones()) {
+        const Vector3 before = track->keys.empty() ? Vector3::Zero : track->keys.back().value;
+        for (const Vector3 value : {nearestAngles(bone.angles, before), bone.offset, bone.scale})
+            (track++)->keys.push_back({time, value, Ease::Linear});
     }
-    return result;
 }
 
-ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt,
-                std::vector<ClipEvent> events) {
-    const int steps = Max(1, static_cast<int>(Round(duration * SamplesPerSecond)));
+bool staysAtRest(const Track& track) {
+    const Vector3 rest = track.property == Track::Property::Scale ? Vector3::One : Vector3::Zero;
+    for (const auto& key : track.keys)
+        if (key.value != rest)
+            return false;
+    return true;
+}
+
+ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt, std::vector<ClipEvent> events) {
+    const float rate = duration > LongClip ? LongClipSamplesPerSecond : SamplesPerSecond;
+    const int steps = Max(1, static_cast<int>(Round(duration * rate)));
     const bool blinks = isLooping && duration > ShortestBlinkingLoop;
-    std::vector<KeyPose> keys;
+    Clip clip{.events = std::move(events), .isLooping = isLooping};
     for (int step = 0; step <= steps; ++step) {
         const float time = duration * step / steps;
-        const float blink = blinks ? SmoothStep(BlinkSeconds / 2, 0.02f, Abs(time - duration * 0.93f)) : 0;
-        keys.push_back(
-            {time, following(poseAt(momentAt(time), blink), keys.empty() ? Pose{} : keys.back().pose), Ease::Linear});
+        const float blink = blinks ? SmoothStep(BlinkSeconds / 2, BlinkSeconds / 8, Abs(time - duration * 0.93f)) : 0;
+        addKeys(clip.tracks, time, poseAt(momentAt(time), blink));
     }
-    Clip clip = *Keldor::Once(keys, std::move(events));
-    clip.isLooping = isLooping;
+    std::erase_if(clip.tracks, staysAtRest);
     return MakeClip(std::move(clip));
 }
 
@@ -207,7 +232,13 @@ Stance Even(Stance stance) {
 }
 
 Pose ToPose(const Stance& stance) {
-    return following(poseAt({stance, stance}), {});
+    const Pose solved = poseAt({stance, stance});
+    Pose pose;
+    for (BonePose bone : solved.Bones()) {
+        bone.angles = nearestAngles(bone.angles, Vector3::Zero);
+        pose += bone;
+    }
+    return pose;
 }
 
 ClipPtr Once(const std::vector<KeyStance>& keys, std::vector<ClipEvent> events) {

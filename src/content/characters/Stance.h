@@ -43,7 +43,7 @@ struct Expression {
     /// Metres up, and degrees: positive is worried, negative angry.
     float browLift = 0, browTilt = 0;
     /// Factors on the smile's width and height.
-    Vector2 mouth{0.95f, 0.75f};
+    Vector2 mouth{1, 0.9f};
     bool isFrowning = false;
 };
 

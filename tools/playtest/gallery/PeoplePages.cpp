@@ -1,6 +1,7 @@
 #include "content/characters/FirstPersonArm.h"
 #include "content/characters/People.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Resources.h"
 #include "playtest/gallery/Gallery.h"
@@ -9,6 +10,12 @@ namespace Keldor::Playtest {
 namespace {
 
 constexpr Bounds Standing{{-0.4f, 0, -0.1f}, {0.4f, 1.9f, 0.1f}}, Acting{{-0.5f, 0, -0.45f}, {0.5f, 1.8f, 0.45f}};
+
+/// People face +z, so the sun comes from there.
+void setStage(Studio& studio) {
+    studio.AddFloor();
+    SceneObject::Create("Sun", {.rotation = {40, 160, 0}}).AddComponent<Light>({});
+}
 
 void snapClips(Studio& studio, Animator& animator, int frames, int rowsPerSheet, const std::string& suffix) {
     int row = 0;
@@ -26,7 +33,7 @@ void snapClips(Studio& studio, Animator& animator, int frames, int rowsPerSheet,
 }
 
 const GalleryPage Castaway("people-castaway", [](Studio& studio) {
-    studio.AddFloor();
+    setStage(studio);
     AddCastaway(SceneObject::Create("Stage"));
     studio.Step();
     studio.Sheet({.columns = 4, .width = 420, .height = 620});
@@ -37,7 +44,7 @@ const GalleryPage Castaway("people-castaway", [](Studio& studio) {
 });
 
 const GalleryPage Skins("people-skins", [](Studio& studio) {
-    studio.AddFloor();
+    setStage(studio);
     ManModel& man = AddCastaway(SceneObject::Create("Stage"));
     studio.Step();
     for (const float yaw : {195, 40}) {
@@ -64,7 +71,7 @@ const GalleryPage Thumbnails("people-thumbnails", [](Studio& studio) {
 });
 
 const GalleryPage Duellists("people-duellists", [](Studio& studio) {
-    studio.AddFloor();
+    setStage(studio);
     studio.Sheet({.columns = 5, .width = 320, .height = 480});
     studio.Frame(Standing, 205, 8);
     for (const auto duellist : EnumValues<Duellist>()) {
@@ -77,7 +84,7 @@ const GalleryPage Duellists("people-duellists", [](Studio& studio) {
 });
 
 const GalleryPage Clips("people-clips", [](Studio& studio) {
-    studio.AddFloor();
+    setStage(studio);
     Animator& animator = AddCastaway(SceneObject::Create("Stage")).GetAnimator();
     snapClips(studio, animator, 10, 5, "moves");
     animator.SetController(Human::CampController());
