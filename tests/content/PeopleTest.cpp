@@ -21,8 +21,10 @@ using Skin::SkinId;
 
 class PeopleTest : public RuntimeTest {
 protected:
-    PeopleTest() { Plug<FileStore, DiskFileStore>(_folder.Path()); RegisterSkins(); }
-
+    PeopleTest() {
+        Plug<FileStore, DiskFileStore>(_folder.Path());
+        RegisterSkins();
+    }
 
     static SkinnedMeshRenderer& RendererOf(const Component& person) {
         return *person.GetObject().GetComponentInChildren<SkinnedMeshRenderer>();
@@ -86,7 +88,8 @@ TEST_F(PeopleTest, EveryClipKeepsHimOnTheGroundAndTurnsNoLimbWithAJerk) {
 TEST_F(PeopleTest, AStancePutsHandsAndFeetWhereItSays) {
     const Human::Hand reaching{.place = {0.3f, 1, 0.35f}, .on = Human::Hand::On::Model};
     ManModel& man = AddCastaway(_stage);
-    man.GetAnimationMixer().Play(Human::Once({{0, Human::Even({.shift = {0.03f, -0.15f, 0}, .hips = {15, 10, 0}, .right = reaching})}}));
+    man.GetAnimationMixer().Play(
+        Human::Once({{0, Human::Even({.shift = {0.03f, -0.15f, 0}, .hips = {15, 10, 0}, .right = reaching})}}));
     Step(2);
     EXPECT_TRUE(IsNear(BoneOf(man, "HandR").GetTransform().Position(), reaching.place));
     EXPECT_TRUE(IsNear(BoneOf(man, "HandL").GetTransform().Position(), OtherSide(reaching.place)));

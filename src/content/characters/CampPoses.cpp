@@ -291,7 +291,8 @@ ClipPtr scanningHorizon() {
     const auto gazing = [](float yaw) -> Stance {
         return {.shift = {0, -0.03f, -0.02f},
                 .hips = {6, yaw * 0.3f, 0},
-                .trunk = {0, yaw * 0.6f, 8}, .head = {-5, yaw * 0.1f, -17},
+                .trunk = {0, yaw * 0.6f, 8},
+                .head = {-5, yaw * 0.1f, -17},
                 .right = AtBrow,
                 .left = OnHip,
                 .rightFoot = Wide,

@@ -66,7 +66,8 @@ MeshPtr grimhook() {
                               {{0, -0.2f, 0.05f}, 0.017f},
                               {{0, -0.12f, 0.12f}, 0}},
                              {5, 3, Ends::Flat})
-                            .Rotate({0, 65, 0}).Paint(P::Steel));
+                            .Rotate({0, 65, 0})
+                            .Paint(P::Steel));
     return man.Finish();
 }
 

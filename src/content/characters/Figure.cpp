@@ -109,9 +109,13 @@ void Figure::addArm() {
     const float girth = _definition.limbs;
     const Vector3 wrist = spreadRig()["HandR"], thumb = spreadRig()["ThumbR"];
     _arms.push_back(&_body
-                         .Limb({{"Chest", {0.115f, 1.095f, 0}, 0.066f * Min(girth, 1.1f)}, {"ArmR", onArm(0.01f) - Vector3{0.01f, 0.012f, 0}, 0.067f * girth},
+                         .Limb({{"Chest", {0.115f, 1.095f, 0}, 0.066f * Min(girth, 1.1f)},
+                                {"ArmR", onArm(0.01f) - Vector3{0.01f, 0.012f, 0}, 0.067f * girth},
                                 {"ForearmR", 0.054f * girth},
-                                {"HandR", 0.042f * Min(girth, 1.1f)}}, skin).Sides(8).Blend(0.02f));
+                                {"HandR", 0.042f * Min(girth, 1.1f)}},
+                               skin)
+                         .Sides(8)
+                         .Blend(0.02f));
     _hands.push_back(&_body
                           .Limb({{"HandR", wrist + downTheArm() * 0.052f, 0.055f},
                                  {"FingersR", wrist + downTheArm() * 0.052f + Vector3{0, -0.04f, 0}, 0.058f},
@@ -309,7 +313,8 @@ void Figure::Strap(Color color, float height, float width, float roll, float lif
 void Figure::Belt(Color color, Color buckle) {
     Strap(color, Waist, 0.06f, 0, 0.028f);
     _body.Drape(Shapes::Extrude({{-0.036f, -0.03f}, {0.036f, -0.03f}, {0.036f, 0.03f}, {-0.036f, 0.03f}}, 0.02f)
-                    .Move(_dummy.SurfaceAt({0, Waist, 0}, Vector3::Forward) + Vector3{0, 0, 0.026f}).Paint(buckle));
+                    .Move(_dummy.SurfaceAt({0, Waist, 0}, Vector3::Forward) + Vector3{0, 0, 0.026f})
+                    .Paint(buckle));
 }
 
 void Figure::Skirt(Color color, float hem, float fringe, float top) {

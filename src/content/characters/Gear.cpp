@@ -24,7 +24,8 @@ Shape onEye(const Shape& lens, float lift) {
 } // namespace
 
 Shape Spike(Vector3 root, Vector3 middle, Vector3 tip, float radius, int steps) {
-    return Tube({{root, radius * 0.9f}, {middle, radius}, {tip, 0}}, {.sides = 4 + steps, .steps = steps, .ends = Ends::Flat});
+    return Tube({{root, radius * 0.9f}, {middle, radius}, {tip, 0}},
+                {.sides = 4 + steps, .steps = steps, .ends = Ends::Flat});
 }
 
 Shape Blossom(float radius, Color petals, Color heart) {
@@ -45,7 +46,8 @@ Shape Quiff(Color hair) {
             Spike({-0.08f, 0.17f, 0.04f}, {0.03f, 0.24f, 0.1f}, {0.17f, 0.27f, 0.13f}, 0.068f, 3) +
             Spike({-0.06f, 0.17f, -0.02f}, {-0.03f, 0.26f, 0.01f}, {0.07f, 0.33f, -0.01f}, 0.064f, 3) +
             Spike({-0.06f, 0.17f, 0.1f}, {-0.135f, 0.155f, 0.125f}, {-0.2f, 0.07f, 0.125f}, 0.05f) +
-            Spike({0, 0.16f, -0.08f}, {-0.04f, 0.22f, -0.14f}, {-0.08f, 0.25f, -0.24f}, 0.06f) + Spike({0.06f, 0.04f, -0.19f}, {0.08f, -0.08f, -0.185f}, {0.11f, -0.19f, -0.19f}, 0.06f, 1).Paired() +
+            Spike({0, 0.16f, -0.08f}, {-0.04f, 0.22f, -0.14f}, {-0.08f, 0.25f, -0.24f}, 0.06f) +
+            Spike({0.06f, 0.04f, -0.19f}, {0.08f, -0.08f, -0.185f}, {0.11f, -0.19f, -0.19f}, 0.06f, 1).Paired() +
             Spike({0.15f, 0.13f, 0.04f}, {0.215f, 0.08f, 0.06f}, {0.232f, -0.02f, 0.065f}, 0.042f, 1).Paired())
         .Paint(hair);
 }
@@ -58,7 +60,8 @@ Shape Fringe(Color hair) {
 
 Shape Mane(Color hair, float length) {
     const auto lock = [&](float yaw) {
-        return Spike({0, 0.1f, -0.15f}, {0, -length * 0.5f, -0.175f}, {0, -length, -0.22f}, 0.095f, 1).Rotate({0, yaw, 0});
+        return Spike({0, 0.1f, -0.15f}, {0, -length * 0.5f, -0.175f}, {0, -length, -0.22f}, 0.095f, 1)
+            .Rotate({0, yaw, 0});
     };
     return (lock(0) + lock(32).Paired() + lock(64).Paired()).Paint(hair);
 }

@@ -93,7 +93,9 @@ ClipPtr cheering() {
                               .right = {.place = {0.44f, 1.44f, 0.06f}, .fist = 1, .elbow = ElbowLow},
                               .rightFoot = {{0.19f, 0.41f, -0.12f}, {35, 15, 0}},
                               .face = Faces::Glad});
-    const Stance grounded = Even({.shift = {0, 0, 0}, .right = {.place = {0.44f, 1.33f, 0.14f}, .fist = 1, .elbow = ElbowLow}, .face = Faces::Glad});
+    const Stance grounded = Even({.shift = {0, 0, 0},
+                                  .right = {.place = {0.44f, 1.33f, 0.14f}, .fist = 1, .elbow = ElbowLow},
+                                  .face = Faces::Glad});
     return Loop(0.9f, {{0, crouch, Ease::OutQuad},
                        {0.17f, grounded, Ease::InQuad},
                        {0.44f, leap, Ease::OutQuad},

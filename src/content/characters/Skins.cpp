@@ -54,7 +54,8 @@ MeshPtr foxSuit() {
     man.Wear(ear.Rotate({0, 0, -24}).Move({0.14f, 0.185f, 0.01f}).Paired());
     man.GetBody()
         .Limb({{"Hips", {0, 0.68f, -0.12f}, 0.04f},
-               {"Hips", {-0.17f, 0.66f, -0.27f}, 0.09f}, {"Hips", {-0.36f, 0.8f, -0.32f}, 0.115f},
+               {"Hips", {-0.17f, 0.66f, -0.27f}, 0.09f},
+               {"Hips", {-0.36f, 0.8f, -0.32f}, 0.115f},
                {"Hips", {-0.46f, 1.04f, -0.3f}, 0.03f}},
               P::Orange)
         .Sides(8)
@@ -257,7 +258,11 @@ MeshPtr wrestler() {
 MeshPtr swimmer() {
     Figure man({});
     man.Wear(Cap(P::Cyan, 0.15f) + Goggles(P::Orange, P::Glass, 42) +
-             Tube({{{0.13f, -0.17f, 0.13f}, 0.02f}, {{0.24f, -0.1f, 0.07f}, 0.02f}, {{0.262f, 0.1f, 0.02f}, 0.02f}, {{0.262f, 0.33f, 0}, 0.02f}, {{0.31f, 0.37f, 0}, 0.024f}},
+             Tube({{{0.13f, -0.17f, 0.13f}, 0.02f},
+                   {{0.24f, -0.1f, 0.07f}, 0.02f},
+                   {{0.262f, 0.1f, 0.02f}, 0.02f},
+                   {{0.262f, 0.33f, 0}, 0.02f},
+                   {{0.31f, 0.37f, 0}, 0.024f}},
                   {5, 1, Ends::Flat})
                  .Paint(P::Yellow)
                  .Mirror());
@@ -307,7 +312,9 @@ MeshPtr birdDancer() {
     man.Wear(Cap(P::Teal, 0.23f) + eye.Aim({0.6f, 0.4f, 0.8f}).Move({0.13f, 0.245f, 0.115f}).Paired() +
              Spike({0, 0.22f, 0.13f}, {0, 0.25f, 0.28f}, {0, 0.15f, 0.43f}, 0.07f).Gradient(P::Red, P::Yellow));
     for (int i = -1; i <= 1; ++i)
-        man.Wear(Spike({0, 0.25f, -0.05f}, {0, 0.38f, -0.07f}, {0, 0.49f, -0.16f}, 0.045f, 1).Rotate({0, 0, i * 20.0f}).Paint(i ? P::Orange : P::Red));
+        man.Wear(Spike({0, 0.25f, -0.05f}, {0, 0.38f, -0.07f}, {0, 0.49f, -0.16f}, 0.045f, 1)
+                     .Rotate({0, 0, i * 20.0f})
+                     .Paint(i ? P::Orange : P::Red));
     man.Badge(StarOutline(8, 0.085f, 0.052f), {0, 1}, P::Gold, 0.012f);
     man.Trousers(P::DarkRed, Figure::Trunks);
     man.Skirt(P::Orange, 0.58f, 0.07f);
@@ -350,7 +357,8 @@ MeshPtr woman() {
                       {{-0.29f, 0.08f, -0.24f}, 0.085f},
                       {{-0.3f, -0.22f, -0.18f}, 0}},
                      {7, 2, Ends::Flat}))
-                   .Paint(woman.HairColor()) + Mane(woman.HairColor(), 0.24f) +
+                   .Paint(woman.HairColor()) +
+               Mane(woman.HairColor(), 0.24f) +
                Blossom(0.07f, P::White).Aim({0.6f, 0.5f, 0.7f}).Move({0.19f, 0.17f, 0.14f}));
     woman.Trousers(P::Denim, Figure::Trunks);
     woman.Shirt(P::Teal, Figure::Sleeveless);
@@ -425,7 +433,7 @@ MeshPtr skullHelmet() {
 /// In the order of SkinId.
 constexpr MeshPtr (*Outfits[])() = {castaway, foxSuit,  soldier, bearHunter, oldCastaway, explorer, flower,
                                     grassMan, linen,    pirate,  islander,   commando,    sailor,   tourist,
-                                    skeleton, wrestler, swimmer, tattooed,   birdDancer,   raincoat, leafMan,
+                                    skeleton, wrestler, swimmer, tattooed,   birdDancer,  raincoat, leafMan,
                                     woman,    viking,   pilot,   yeti,       skullHelmet};
 
 } // namespace

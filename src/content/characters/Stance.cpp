@@ -7,7 +7,7 @@ namespace {
 
 /// Long clips are slow ones, and are sampled more thinly.
 constexpr float SamplesPerSecond = 30, LongClipSamplesPerSecond = 20, LongClip = 2.5f;
-constexpr float  ShortestBlinkingLoop = 1.9f, BlinkSeconds = 0.2f, ShutEye = 0.16f;
+constexpr float ShortestBlinkingLoop = 1.9f, BlinkSeconds = 0.2f, ShutEye = 0.16f;
 /// The neck's share of the head's turn.
 constexpr float NeckShare = 0.35f;
 
@@ -44,7 +44,8 @@ struct Joint {
     Quaternion rotation;
 
     Vector3 Carry(Vector3 restPoint) const { return position + rotation * (restPoint - rest); }
-    Joint Child(Vector3 bone, Vector3 angles) const { return {bone, Carry(bone), rotation * Quaternion::Euler(angles)};
+    Joint Child(Vector3 bone, Vector3 angles) const {
+        return {bone, Carry(bone), rotation * Quaternion::Euler(angles)};
     }
 };
 
@@ -61,7 +62,8 @@ Trunk trunkAt(const Moment& moment) {
     const Vector3 rest = restPlaces().hips, bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
     const Joint hips{rest, rest + moment.Mixed(&Stance::shift), Quaternion::Euler(moment.Mixed(&Stance::hips))};
     const Joint chest = hips.Child(restPlaces().spine, bend).Child(restPlaces().chest, bend);
-    return {hips, chest, chest.Child(restPlaces().neck, nod * NeckShare).Child(restPlaces().head, nod * (1 - NeckShare))};
+    return {hips, chest,
+            chest.Child(restPlaces().neck, nod * NeckShare).Child(restPlaces().head, nod * (1 - NeckShare))};
 }
 
 /// Two bones that span `reach` with their joint towards `pole`. `facing` is 1 where the joint points to the limb's own
@@ -114,8 +116,7 @@ Pose rightLeg(const Moment& moment, const Trunk& trunk) {
     const Vector3 outwards = trunk.hips.rotation * Vector3::Right;
     const Vector3 pole =
         Cross(reach, outwards).Normalized() + outwards * moment.Mixed(&Stance::rightFoot, &Foot::splay);
-    const Limb leg =
-        solveLimb(reach, pole, Distance(rest.thigh, rest.shin), Distance(rest.shin, rest.foot), 1);
+    const Limb leg = solveLimb(reach, pole, Distance(rest.thigh, rest.shin), Distance(rest.shin, rest.foot), 1);
     const Quaternion shin = leg.upper * Quaternion::Euler(leg.bend, 0, 0);
     const Quaternion foot = Quaternion::Euler(moment.Mixed(&Stance::rightFoot, &Foot::turn));
     return {{"ThighR", (trunk.hips.rotation.Inverse() * leg.upper).EulerAngles()},
@@ -148,10 +149,10 @@ Pose faceAt(const Moment& moment, float blink) {
 Pose poseAt(const Moment& moment, float blink = 0) {
     const Vector3 bend = moment.Mixed(&Stance::trunk) / 2, nod = moment.Mixed(&Stance::head);
     Pose pose{{"Hips", moment.Mixed(&Stance::hips), moment.Mixed(&Stance::shift)},
-                      {"Spine", bend},
-                      {"Chest", bend},
-                      {"Neck", nod * NeckShare},
-                      {"Head", nod * (1 - NeckShare)}};
+              {"Spine", bend},
+              {"Chest", bend},
+              {"Neck", nod * NeckShare},
+              {"Head", nod * (1 - NeckShare)}};
     pose += rightSide(moment);
     pose += Mirrored(rightSide({Flipped(moment.from), Flipped(moment.to), moment.share}));
     pose += faceAt(moment, blink);
@@ -171,7 +172,8 @@ Vector3 nearestAngles(Vector3 angles, Vector3 before) {
 void addKeys(std::vector<Track>& tracks, float time, const Pose& pose) {
     if (tracks.empty())
         for (const BonePose& bone : pose.Bones())
-            tracks.insert(tracks.end(), {Track::Turn(bone.bone, {}), Track::Offset(bone.bone, {}), Track::Stretch(bone.bone, {})});
+            tracks.insert(tracks.end(),
+                          {Track::Turn(bone.bone, {}), Track::Offset(bone.bone, {}), Track::Stretch(bone.bone, {})});
     auto track = tracks.begin();
     for (const BonePose& bone : pose.Bones()) {
         const Vector3 before = track->keys.empty() ? Vector3::Zero : track->keys.back().value;
@@ -188,7 +190,8 @@ bool staysAtRest(const Track& track) {
     return true;
 }
 
-ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt, std::vector<ClipEvent> events) {
+ClipPtr sampled(float duration, bool isLooping, const std::function<Moment(float time)>& momentAt,
+                std::vector<ClipEvent> events) {
     const float rate = duration > LongClip ? LongClipSamplesPerSecond : SamplesPerSecond;
     const int steps = Max(1, static_cast<int>(Round(duration * rate)));
     const bool blinks = isLooping && duration > ShortestBlinkingLoop;
