@@ -67,4 +67,7 @@ private:
     Definition _definition;
 };
 
+/// Marks a model that is being debugged; it does nothing.
+class ManModelDebugger : public Component {};
+
 } // namespace Keldor
