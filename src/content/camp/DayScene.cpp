@@ -1,6 +1,7 @@
 #include "content/camp/DayScene.h"
 
 #include "content/camp/Camp.h"
+#include "content/camp/Flotsam.h"
 #include "content/camp/Hud.h"
 #include "content/characters/People.h"
 #include "content/island/Island.h"
@@ -10,6 +11,7 @@
 #include "day/camp/HomeController.h"
 #include "day/camp/UIDay.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
@@ -74,6 +76,14 @@ HomePlayerMessage& addBubble(SceneObject& home) {
     return bubble.AddComponent<HomePlayerMessage>({.emojiSpriteRenderer = emoji});
 }
 
+/// With a faint lamp before him, which keeps his face readable at night.
+HomePlayer& addPlayer(SceneObject& parent) {
+    HomePlayer& player = AddHomePlayer(parent, {Camp::CastawayPosition, {0, PlayerYaw, 0}});
+    player.GetObject().AddChild("FillLight", {.position = {-0.3f, 1.9f, 1.3f}})
+        .AddComponent<Light>({.kind = LightKind::Point, .color = Palette::Sun, .intensity = 0.8f, .range = 3.6f});
+    return player;
+}
+
 /// All of the camp that is put away while the levels play.
 Day::HomeController& addHome() {
     SceneObject& home = SceneObject::Create("Home");
@@ -89,13 +99,14 @@ Day::HomeController& addHome() {
 void BuildDayScene() {
     Day::DayEnvironment& environment = BuildIsland();
     SceneObject& day = SceneObject::Create("Day");
+Camp::AddFlotsam(day);
     day.AddComponent<Day::DayController>(
         {.transitionCamera = addCamera(day.AddChild("TransitionCamera"), MainView.fieldOfView),
          .homeController = addHome(),
          .environment = environment,
          .decorationSystem = Camp::BuildDecorations(),
          .uiFReward = Screens::BuildFReward(),
-         .player = AddHomePlayer(day, {Camp::CastawayPosition, {0, PlayerYaw, 0}})});
+         .player = addPlayer(day)});
 }
 
 } // namespace Keldor

@@ -113,7 +113,7 @@ MeshPtr Noon() {
 MeshPtr Evening() {
     static const MeshPtr mesh = [] {
         SkyPainter sky(Palette::EveningHorizon, EveningRose, Palette::EveningZenith);
-        sky.AddOrb({-10, 4.5f}, 2.4f, Palette::Sun, 0.8f);
+        sky.AddOrb({-7, 3.2f}, 2.4f, Palette::Sun, 0.8f);
         sky.AddClouds({.top = Lerp(EveningRose, Palette::Lilac, 0.5f),
                        .base = Lerp(Palette::EveningHorizon, Palette::Sun, 0.4f),
                        .count = 8});
@@ -124,7 +124,7 @@ MeshPtr Evening() {
 
 MeshPtr Night() {
     static const MeshPtr mesh = [] {
-        constexpr Vector2 Moon{-9, 8};
+        constexpr Vector2 Moon{-3.4f, 6};
         SkyPainter sky(Palette::NightHorizon, Lerp(Palette::NightHorizon, Palette::NightZenith, 0.45f),
                        Palette::NightZenith);
         sky.AddStars(300);
