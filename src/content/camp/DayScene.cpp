@@ -79,8 +79,9 @@ HomePlayerMessage& addBubble(SceneObject& home) {
 /// With a faint lamp before him, which keeps his face readable at night.
 HomePlayer& addPlayer(SceneObject& parent) {
     HomePlayer& player = AddHomePlayer(parent, {Camp::CastawayPosition, {0, PlayerYaw, 0}});
-    player.GetObject().AddChild("FillLight", {.position = {-0.3f, 1.9f, 1.3f}})
-        .AddComponent<Light>({.kind = LightKind::Point, .color = Palette::Sun, .intensity = 0.8f, .range = 3.6f});
+    player.GetObject()
+        .AddChild("FillLight", {.position = {-0.3f, 1.9f, 1.3f}})
+        .AddComponent<Light>({.kind = LightKind::Point, .color = Palette::Sun, .intensity = 0.7f, .range = 3.2f});
     return player;
 }
 
@@ -99,7 +100,7 @@ Day::HomeController& addHome() {
 void BuildDayScene() {
     Day::DayEnvironment& environment = BuildIsland();
     SceneObject& day = SceneObject::Create("Day");
-Camp::AddFlotsam(day);
+    Camp::AddFlotsam(day);
     day.AddComponent<Day::DayController>(
         {.transitionCamera = addCamera(day.AddChild("TransitionCamera"), MainView.fieldOfView),
          .homeController = addHome(),

@@ -14,12 +14,24 @@ Shape raft() {
     Shape deck;
     for (int i = 0; i < Logs; ++i) {
         const float length = 2.5f + 0.18f * (i * 2 % 3);
-        deck += Props::Log(Radius, length).Move({0, -length / 2, 0}).Rotate({90, 0, 0}).Move({(i - 2.5f) * 2 * Radius, Radius, 0});
+        deck += Props::Log(Radius, length)
+                    .Move({0, -length / 2, 0})
+                    .Rotate({90, 0, 0})
+                    .Move({(i - 2.5f) * 2 * Radius, Radius, 0});
     }
     for (const float z : {-0.85f, 0.85f})
         deck += Rod({-1.02f, 0.33f, z}, {1.02f, 0.33f, z}, 0.06f, 0.06f, 6).Paint(Palette::Rope);
 
-    const Shape sail = Extrude({{-0.8f, 2.45f}, {-0.86f, 1.2f}, {-0.5f, 1.45f}, {-0.3f, 1.05f}, {0.05f, 1.5f}, {0.3f, 1.3f}, {0.5f, 1.85f}, {0.82f, 1.7f}, {0.8f, 2.45f}}, 0.03f);
+    const Shape sail = Extrude({{-0.8f, 2.45f},
+                                {-0.86f, 1.2f},
+                                {-0.5f, 1.45f},
+                                {-0.3f, 1.05f},
+                                {0.05f, 1.5f},
+                                {0.3f, 1.3f},
+                                {0.5f, 1.85f},
+                                {0.82f, 1.7f},
+                                {0.8f, 2.45f}},
+                               0.03f);
     const Shape mast = Rod({}, {0, 2.9f, 0}, 0.075f, 0.055f, 6).Paint(Palette::Bark) +
                        Rod({-0.95f, 2.45f, -0.08f}, {0.95f, 2.45f, -0.08f}, 0.045f, 0.045f, 6).Paint(Palette::Bark) +
                        sail.Move({0, 0, -0.12f}).Paint(Palette::Cloth) +
@@ -29,9 +41,12 @@ Shape raft() {
 
 /// Lying on its side.
 Shape bottle() {
-    const Shape glass = Lathe({{0.075f, 0}, {0.085f, 0.03f}, {0.085f, 0.22f}, {0.035f, 0.3f}, {0.035f, 0.39f}}, 10).Paint(Palette::Teal);
+    const Shape glass = Lathe({{0.075f, 0}, {0.085f, 0.03f}, {0.085f, 0.22f}, {0.035f, 0.3f}, {0.035f, 0.39f}}, 10)
+                            .Paint(Palette::Teal);
     const Shape label = Cylinder(0.088f, 0.11f).Move({0, 0.07f, 0}).Paint(Palette::Cream);
-    return (glass + label + Cylinder(0.028f, 0.06f).Move({0, 0.38f, 0}).Paint(Palette::Plank)).Rotate({0, 0, -78}).Move({0, 0.04f, 0});
+    return (glass + label + Cylinder(0.028f, 0.06f).Move({0, 0.38f, 0}).Paint(Palette::Plank))
+        .Rotate({0, 0, -78})
+        .Move({0, 0.04f, 0});
 }
 
 Shape onSand(const Shape& shape, Vector2 place, float yaw, float scale = 1) {
@@ -45,7 +60,7 @@ void AddFlotsam(SceneObject& parent) {
         (onSand(raft().Rotate({0, 0, 5}), {-2.1f, 18}, 40) + onSand(bottle(), {-1.25f, 5.45f}, 25) +
          onSand(Props::Starfish(), {1.05f, 4.7f}, 20, 1.2f) + onSand(Props::Starfish(), {-2.6f, 10.2f}, 50, 1.3f) +
          onSand(Props::Seashell(), {-0.6f, 4.75f}, 160) + onSand(Props::Seashell(), {1.2f, 9.6f}, 210, 1.3f) +
-         onSand(Props::Seashell(), {0.9f, 2.65f}, 190) + onSand(Props::Starfish(), {-0.8f, 2.55f}, 0))
+         onSand(Props::Seashell(), {0.9f, 2.9f}, 190) + onSand(Props::Starfish(), {-0.7f, 2.85f}, 0))
             .ToMesh("Flotsam");
     AddModel(parent, "Flotsam", mesh);
 }
