@@ -1,0 +1,27 @@
+#pragma once
+
+#include "framework/LevelDataBase.h"
+
+namespace Keldor::RockThrow {
+
+enum class FruitType { Coconut, BananaGorilla, Beehive, Banana, CoconutBat };
+
+/// Where one target hangs, in the space of the fruits' parent.
+struct FruitData : Placement {
+    explicit FruitData(const DataNode& node);
+};
+
+struct RockThrowData : LevelDataBase {
+    /// The hits that win the plain way.
+    static constexpr int HitsToWin = 3;
+
+    explicit RockThrowData(const DataNode& node);
+
+    bool HasBananas() const { return fruitType == FruitType::Banana || fruitType == FruitType::BananaGorilla; }
+    bool HasCoconuts() const { return fruitType == FruitType::Coconut || fruitType == FruitType::CoconutBat; }
+
+    FruitType fruitType;
+    std::vector<FruitData> allFruits;
+};
+
+} // namespace Keldor::RockThrow
