@@ -31,7 +31,9 @@ protected:
         ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() != State::Throwing; }, 2.1f));
     }
     float Yaw() const { return DeltaAngle(0, Game().GetThrower().playerTransform->LocalEulerAngles().y); }
-    static bool IsOutlined(const Ref<ThrowTarget>& target) { return target->GetObject().GetComponent<Outline>()->IsEnabled(); }
+    static bool IsOutlined(const Ref<ThrowTarget>& target) {
+        return target->GetObject().GetComponent<Outline>()->IsEnabled();
+    }
 };
 
 TEST_F(RockThrowTest, TheTurnStopsAtItsLimitAndComesBackAtOnce) {
@@ -92,7 +94,9 @@ TEST_F(RockThrowTest, TheFallenHiveOutlivesTheLevel) {
 
 TEST_F(RockThrowTest, TargetListsThatCannotBeWonAreRefused) {
     for (const std::string type : {"Beehive", "Coconut", "Banana"}) {
-        const std::string json = R"({"AllFruits": [{"LocalPosition": [0, 3, 5]}, {"LocalPosition": [1, 3, 5]}], "FruitType": ")" + type + "\"}";
+        const std::string json =
+            R"({"AllFruits": [{"LocalPosition": [0, 3, 5]}, {"LocalPosition": [1, 3, 5]}], "FruitType": ")" + type +
+            "\"}";
         EXPECT_THAT(Refusal<RockThrowData>(json), HasSubstr("AllFruits")) << type;
     }
 }

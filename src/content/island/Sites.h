@@ -56,7 +56,7 @@ inline constexpr Site Sos{"Sos", {-13, PlainHeight, 20}, 5, Footing::Sand};
 
 /// The thrower stands at the position, and the tree up to `length` ahead. The second leaves room for a slap fight.
 inline constexpr Site FirstGrove{"FirstGrove", {-37, PlainHeight, -14}, 3.5f, Footing::Grass, 7, 6};
-inline constexpr Site SecondGrove{"SecondGrove", FirstGrove.position + GroveOffset, 4.5f, Footing::Grass, 7, 6};
+inline constexpr Site SecondGrove{"SecondGrove", FirstGrove.position + GroveOffset, 4.5f, Footing::Grass, 7, 10};
 
 /// Straight runs: the castaway starts at the position, and the watcher or the birds wait up to `length` ahead.
 inline constexpr Site BirdRun{"BirdRun", {23, PlainHeight, -22}, 3.5f, Footing::Grass, 13};

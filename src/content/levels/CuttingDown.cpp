@@ -1,5 +1,7 @@
 #include "content/levels/Levels.h"
 
+#include "content/characters/People.h"
+#include "content/characters/Stance.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/island/Sites.h"
@@ -28,11 +30,11 @@ constexpr float TrunkRadius = 0.3f, WaistRadius = 0.06f, WaistHeight = 0.85f, No
 constexpr int ChipCount = CuttingDownData::MaxCutCount, TrunkSides = ChipCount * 2;
 /// The tree's own position: the felling push aims at it, so it lies high enough to tip the trunk over.
 constexpr float PushHeight = 2.7f;
-constexpr Vector3 BranchTip{0.85f, 2.55f, -0.3f};
+constexpr Vector3 BranchTip{0.62f, 2.55f, -0.45f};
 constexpr Vector3 FallDirection{0.55f, 0, 0.83f};
 
-constexpr Shot ChoppingShot{{0.35f, 2.0f, -5.0f}, {-0.3f, 1.35f, 0}, 54};
-constexpr Shot FallingShot{{-0.6f, 3.4f, -7.6f}, {0.45f, 1.5f, 0.5f}, 56};
+constexpr Shot ChoppingShot{{0.3f, 2.0f, -5.2f}, {-0.22f, 1.45f, 0}, 54};
+constexpr Shot FallingShot{{-0.9f, 3.0f, -7.2f}, {0.2f, 1.6f, 0.5f}, 56};
 
 Shape paintedTrunk(const Shape& wood) {
     const auto paint = [](Vector3 p, Vector3 normal) {
@@ -66,9 +68,9 @@ Shape upperTrunk() {
 MeshPtr upperPartMesh() {
     static const MeshPtr mesh = [] {
         const Shape branches = Tube({{{0, 2.0f, 0}, 0.11f},
-                                     {{0.5f, 2.42f, -0.18f}, 0.07f},
+                                     {{0.4f, 2.42f, -0.26f}, 0.07f},
                                      {BranchTip, 0.05f},
-                                     {{1.05f, 2.9f, -0.3f}, 0.04f}},
+                                     {{0.85f, 2.95f, -0.45f}, 0.04f}},
                                     {.sides = 6, .steps = 2}) +
                                Tube({{{0, 2.3f, 0}, 0.1f}, {{-0.5f, 2.65f, 0}, 0.07f}, {{-0.75f, 3.1f, 0}, 0.05f}},
                                     {.sides = 6, .steps = 2});
@@ -93,14 +95,14 @@ MeshPtr upperPartMesh() {
 MeshPtr chipMesh() {
     static const MeshPtr mesh = [] {
         constexpr float SideAngle = 360.0f / TrunkSides;
-        const Shape slab = Extrude({{-1, -1}, {0, -1}, {1, -1}, {1, 1}, {0, 1}, {-1, 1}}, 2);
-        const Shape wedge = slab.Deform([](Vector3 p) {
+        const Shape half = Extrude({{0, -1}, {1, -1}, {1, 1}, {0, 1}}, 2);
+        const Shape wedge = half.Paired().Deform([](Vector3 p) {
             const float radius = p.z < 0 ? TrunkRadius + 0.004f : WaistRadius / 2,
                         halfHeight = p.z < 0 ? NotchHalfHeight + 0.01f : 0.01f;
             return Vector3{Sin(p.x * SideAngle) * radius, p.y * halfHeight, -Cos(p.x * SideAngle) * radius};
         });
-        const auto paint = [](Vector3 p, Vector3) {
-            return p.XZ().Length() > TrunkRadius * 0.9f ? Palette::Bark : Palette::CutWood;
+        const auto paint = [](Vector3 p, Vector3 normal) {
+            return Dot(normal, p.Flat().Normalized()) > 0.9f ? Palette::Bark : Palette::CutWood;
         };
         return wedge.PaintFaces(paint).Faceted(0.07f).ToMesh();
     }();
@@ -153,9 +155,33 @@ AxeTimeline& addAxe(SceneObject& root) {
     constexpr float WindUp = 0.12f, Impact = 0.22f, Recoil = 0.3f, End = 0.52f;
     const Placement ready{{0.13f, 0.86f, 0.22f}, {-40, 70, 0}}, back{{0.24f, 0.92f, 0.08f}, {-28, 135, 0}},
         hit{{0.06f, 0.84f, 0.27f}, {0, 24, 0}};
+    const Human::Foot foot{{0.2f, 0.085f, 0}, {0, 20, 0}};
+    const auto stance = [&](float twist, float bow, Human::Expression face) {
+        return Human::Even({.shift = {0, -0.04f, 0},
+                            .hips = {0, twist * 0.4f, 0},
+                            .trunk = {bow, twist * 0.6f, 0},
+                            .head = {0, 25 - twist * 0.5f, 0},
+                            .right = {.fist = 1},
+                            .rightFoot = foot,
+                            .face = face});
+    };
+    static const ClipPtr idle = Human::Loop(2.4f, {{0, stance(40, 2, {})}, {1.2f, stance(43, 5, {})}});
+    static const ClipPtr swing = Human::Once({{0, stance(40, 2, {})},
+                                              {WindUp, stance(72, -3, Human::Faces::Keen)},
+                                              {Impact, stance(8, 10, Human::Faces::Fierce), Ease::InQuad},
+                                              {Recoil, stance(10, 9, Human::Faces::Fierce)},
+                                              {End, stance(40, 2, {})}});
+
     SceneObject& lumberjack = root.AddChild("Lumberjack", {{-1.02f, 0, -0.12f}, {0, 90, 0}});
+    Animator& body = AddCastaway(lumberjack).GetAnimator();
+    body.Extend({.states = {{"Ready", idle}}});
+    body.Play("Ready");
     SceneObject& axe =
         AddModel(lumberjack, "Axe", Props::AxeMesh(), {{0.08f, 0.72f, 0.2f}, {25, 55, 0}}, {.gloss = 0.3f}).GetObject();
+    body.GetObject().AddComponent<IKControlRight>(
+        {.handObj = axe.AddChild("RightHand", {{0.04f, 0.06f, 0.22f}, {0, 0, -30}}).GetTransform()});
+    body.GetObject().AddComponent<IKControlLeft>(
+        {.handObj = axe.AddChild("LeftHand", {{-0.04f, 0.06f, 0.09f}, {0, 0, 30}}).GetTransform()});
 
     const auto keys = [&](Vector3 Placement::* part) -> VectorKeys {
         return {{0, ready.*part},
@@ -166,6 +192,7 @@ AxeTimeline& addAxe(SceneObject& root) {
     };
     Timeline stroke;
     stroke.Move(axe, keys(&Placement::position)).Turn(axe, keys(&Placement::rotation)).Raise(Impact, "Cut");
+    stroke.Play(body, 0, swing, 0.05f).Play(body, End, idle, 0);
     auto& receiver = lumberjack.AddComponent<SignalReceiver>();
     return lumberjack.AddComponent<AxeTimeline>({
         .axe = axe.GetTransform(),

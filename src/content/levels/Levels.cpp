@@ -4,6 +4,7 @@ namespace Keldor::Levels {
 
 void RegisterAll() {
     RegisterCuttingDown();
+    RegisterRockThrow();
 }
 
 } // namespace Keldor::Levels

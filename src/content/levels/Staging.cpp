@@ -1,5 +1,7 @@
 #include "content/levels/Staging.h"
 
+#include "content/screens/Kit.h"
+
 namespace Keldor::Levels {
 namespace {
 
@@ -25,6 +27,16 @@ VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, const Sho
     SceneObject& object = addAimed(parent, std::move(name), shot);
     object.SetActive(isOpeningView);
     return object.AddComponent<VirtualCamera>({.fieldOfView = shot.fieldOfView});
+}
+
+SceneObject& AddOverlayOf(Camera& camera, SceneObject& parent) {
+    SceneObject& overlay = Canvas::Create(parent, "Overlay", Screens::Order::Level);
+    Widget& group = AddWidget(overlay, "InView");
+    group.SetAlpha(0);
+    EveryFrame(Stage::EndOfFrame).Subscribe(group, [&group, camera = Ref(camera)] {
+        group.SetAlpha(camera.Get() == Camera::Main());
+    });
+    return group.GetObject();
 }
 
 } // namespace Keldor::Levels

@@ -18,4 +18,7 @@ CameraBrain& AddBrain(SceneObject& root, float blendSeconds = 1);
 /// One that is not the opening view starts switched off.
 VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, const Shot& shot, bool isOpeningView = false);
 
+/// A canvas under `parent` that shows only while that camera is in view: not during the flights in and out.
+SceneObject& AddOverlayOf(Camera& camera, SceneObject& parent);
+
 } // namespace Keldor::Levels

@@ -74,6 +74,7 @@ public:
     float Bounce() const { return _definition.bounce; }
 
     const std::string& Tag() const { return GetObject().Tag(); }
+    bool NameContains(std::string_view text) const { return Name().find(text) != std::string::npos; }
     Layer GetLayer() const { return GetObject().GetLayer(); }
     /// Null when it belongs to none.
     RigidBody* Body() const;

@@ -19,13 +19,15 @@ const ThrowTarget& nextTarget(const RockThrowGameController& level, bool isFirst
 float pixelsOffTarget(const RockThrowGameController& level, const ThrowTarget& target) {
     const auto& thrower = level.GetThrower();
     const Vector3 way = target.GetTransform().Position() - thrower.rockTemplate->GetTransform().Position();
-    return SignedAngle(thrower.playerTransform->Forward(), way.Flat(), Vector3::Up) / RockThrowGameController::RotationMultiplier;
+    return SignedAngle(thrower.playerTransform->Forward(), way.Flat(), Vector3::Up) /
+           RockThrowGameController::RotationMultiplier;
 }
 
 Task<> throwRocks(Bot& bot, const RockThrowGameController& level) {
     co_await bot.Wait(1.5f);
     for (bool isFirstThrow = true;; isFirstThrow = false) {
-        co_await bot.Notice([&] { return level.CurrentState() != State::Throwing && level.CurrentState() != State::Loading; });
+        co_await bot.Notice(
+            [&] { return level.CurrentState() != State::Throwing && level.CurrentState() != State::Loading; });
         if (level.CurrentState() >= State::PreWin)
             break;
         const ThrowTarget& target = nextTarget(level, isFirstThrow);

@@ -15,11 +15,15 @@ constexpr Vector3 CrownTilt{22, 0, 0};
 
 Shape palm(Vector3 crown, float lean, int seed) {
     const Props::PalmStyle style{.height = crown.y, .lean = lean, .coconuts = 0, .seed = seed};
-    return Props::PalmTrunk(style).Move({crown.x - lean, 0, crown.z}) + Props::PalmCrown(style).Place({crown, CrownTilt, Vector3::All(0.8f)});
+    return Props::PalmTrunk(style).Move({crown.x - lean, 0, crown.z}) +
+           Props::PalmCrown(style).Place({crown, CrownTilt, Vector3::All(0.8f)});
 }
 
 Shape bananaPlant(Vector3 crown, float lean, int seed) {
-    const Shape stem = Tube({{{crown.x - lean, -0.1f, crown.z}, 0.24f}, {{crown.x - lean * 0.4f, crown.y / 2, crown.z}, 0.16f}, {crown, 0.1f}}, {.sides = 7, .steps = 3});
+    const Shape stem = Tube({{{crown.x - lean, -0.1f, crown.z}, 0.24f},
+                             {{crown.x - lean * 0.4f, crown.y / 2, crown.z}, 0.16f},
+                             {crown, 0.1f}},
+                            {.sides = 7, .steps = 3});
     Shape leaves;
     for (int i = 0; i < 8; ++i)
         leaves += Leaf({.length = 1.75f, .width = 0.7f, .droop = 70, .fold = 12, .widest = 0.55f, .steps = 6})
@@ -30,21 +34,32 @@ Shape bananaPlant(Vector3 crown, float lean, int seed) {
 
 Shape hiveTree() {
     const Vector3 fork{-1.3f, 2.7f, TargetDistance + 0.5f};
-    const Shape bough = Tube({{fork, 0.17f}, {{-0.3f, 3.65f, TargetDistance + 0.15f}, 0.11f}, {{0.6f, 3.9f, TargetDistance}, 0.08f}, {{1.6f, 4.15f, TargetDistance + 0.2f}, 0.05f}}, {.sides = 6, .steps = 2});
-    const auto clump = [](Vector3 place, float radius) { return Geosphere(radius).Scale({1, 0.7f, 1}).Move(place).Gradient(Palette::Leaf, Palette::LightLeaf); };
+    const Shape bough = Tube({{fork, 0.17f},
+                              {{-0.3f, 3.65f, TargetDistance + 0.15f}, 0.11f},
+                              {{0.6f, 3.9f, TargetDistance}, 0.08f},
+                              {{1.6f, 4.15f, TargetDistance + 0.2f}, 0.05f}},
+                             {.sides = 6, .steps = 2});
+    const auto clump = [](Vector3 place, float radius) {
+        return Geosphere(radius).Scale({1, 0.7f, 1}).Move(place).Gradient(Palette::Leaf, Palette::LightLeaf);
+    };
     return Props::LeafyTree(2).Scale(1.5f).Move(fork.Flat()) +
-           (bough.Paint(Palette::Bark) + clump({1.7f, 4.45f, TargetDistance + 0.4f}, 0.75f) + clump({0.6f, 4.7f, TargetDistance + 0.6f}, 0.85f)).Faceted();
+           (bough.Paint(Palette::Bark) + clump({1.7f, 4.45f, TargetDistance + 0.4f}, 0.75f) +
+            clump({0.6f, 4.7f, TargetDistance + 0.6f}, 0.85f))
+               .Faceted();
 }
 
 Shape stalkTo(Vector3 fruit) {
     const Vector3 crown = Distance(fruit, LeftCrown) < Distance(fruit, RightCrown) ? LeftCrown : RightCrown;
     const Vector3 end = fruit + Vector3::Up * FruitRadius * 0.9f;
-    return Tube({{crown, 0.05f}, {Lerp(crown, end, 0.75f) + Vector3::Up * 0.22f, 0.035f}, {end, 0.03f}}, {.sides = 5, .steps = 3}).Paint(Palette::Olive);
+    return Tube({{crown, 0.05f}, {Lerp(crown, end, 0.75f) + Vector3::Up * 0.22f, 0.035f}, {end, 0.03f}},
+                {.sides = 5, .steps = 3})
+        .Paint(Palette::Olive);
 }
 
 Shape undergrowth() {
-    return Props::Fern(1).Move({-1.75f, 0, 5.6f}) + Props::Fern(2).Move({1.9f, 0, 5.8f}) + Props::FloweringBush(Palette::Pink, 3).Move({-3, 0, 6.4f}) +
-           Props::Bush(4).Move({3.1f, 0, 4.6f}) + Props::Stone(0.2f, 5).Move({-1.2f, 0.05f, 4.4f}) + Props::Flower(Palette::Yellow).Move({0.9f, 0, 4.3f});
+    return Props::Fern(1).Move({-1.75f, 0, 5.6f}) + Props::Fern(2).Move({1.9f, 0, 5.8f}) +
+           Props::FloweringBush(Palette::Pink, 3).Move({-3, 0, 6.4f}) + Props::Bush(4).Move({3.1f, 0, 4.6f}) +
+           Props::Stone(0.2f, 5).Move({-1.2f, 0.05f, 4.4f}) + Props::Flower(Palette::Yellow).Move({0.9f, 0, 4.3f});
 }
 
 } // namespace
@@ -60,7 +75,11 @@ void AddTrees(SceneObject& site, const RockThrowData& data) {
             grove += stalkTo(fruit.position);
     }
     if (data.fruitType == FruitType::CoconutBat)
-        grove += Tube({{RightCrown, 0.06f}, {Roost + Vector3{0.35f, 0.36f, 0}, 0.04f}, {Roost + Vector3{-0.42f, 0.33f, 0}, 0.03f}}, {.sides = 5}).Paint(Palette::DarkBark);
+        grove += Tube({{RightCrown, 0.06f},
+                       {Roost + Vector3{0.35f, 0.36f, 0}, 0.04f},
+                       {Roost + Vector3{-0.42f, 0.33f, 0}, 0.03f}},
+                      {.sides = 5})
+                     .Paint(Palette::DarkBark);
     AddModel(site, "Trees", grove.ToMesh());
 }
 
@@ -71,8 +90,16 @@ MeshPtr CoconutMesh() {
 
 MeshPtr BananasMesh() {
     static const MeshPtr mesh = [] {
-        const Shape banana = Tube({{{0, 0.26f, -0.02f}, 0.022f}, {{0, 0.17f, -0.13f}, 0.06f}, {{0, -0.02f, -0.22f}, 0.075f}, {{0, -0.2f, -0.18f}, 0.055f}, {{0, -0.3f, -0.09f}, 0.015f}}, {.sides = 6, .steps = 2})
-                                 .Paint([](Vector3 p, Vector3) { return p.y > 0.2f ? Palette::Lime : p.y < -0.285f ? Palette::DarkBark : Palette::Banana; });
+        const Shape banana =
+            Tube({{{0, 0.26f, -0.02f}, 0.022f},
+                  {{0, 0.17f, -0.13f}, 0.06f},
+                  {{0, -0.02f, -0.22f}, 0.075f},
+                  {{0, -0.2f, -0.18f}, 0.055f},
+                  {{0, -0.3f, -0.09f}, 0.015f}},
+                 {.sides = 6, .steps = 2})
+                .Paint([](Vector3 p, Vector3) {
+                    return p.y > 0.2f ? Palette::Lime : p.y < -0.285f ? Palette::DarkBark : Palette::Banana;
+                });
         return banana.Ring(7).ToMesh();
     }();
     return mesh;

@@ -32,7 +32,8 @@ const float HorizontalSpeed = ToTargets.z / RiseSeconds;
 
 ControllerPtr handController() {
     static const ControllerPtr controller = [] {
-        const Pose flung{{"ArmR", {-22, 0, 0}, {-0.02f, 0.17f, 0.12f}}}, down{{"ArmR", {25, 0, 0}, {0.1f, -0.5f, -0.2f}}};
+        const Pose flung{{"ArmR", {-22, 0, 0}, {-0.02f, 0.17f, 0.12f}}},
+            down{{"ArmR", {25, 0, 0}, {0.1f, -0.5f, -0.2f}}};
         return MakeController({
             .states = {{"Idle", Once({{0, {}}})},
                        {"Throw", Once({{0, {}}, {0.1f, flung, Ease::OutQuad}, {0.35f, down * 0.5f}, {0.62f, {}}})},
@@ -58,7 +59,8 @@ TrajectoryController& addArc(SceneObject& rig) {
         for (int i = 1; i <= Dots; ++i) {
             const float t = RiseSeconds * Pow(i / (Dots + 0.8f), 1.4f);
             const float size = TrajectoryController::DefaultSphereScale * Lerp(0.2f, 0.75f, t / RiseSeconds);
-            dots += Shapes::Sphere(size / 2, 8).Move({0, (VerticalSpeed - Physics::Gravity * t / 2) * t, HorizontalSpeed * t});
+            dots += Shapes::Sphere(size / 2, 8)
+                        .Move({0, (VerticalSpeed - Physics::Gravity * t / 2) * t, HorizontalSpeed * t});
         }
         return dots.ToMesh();
     }();
@@ -80,7 +82,9 @@ std::vector<Ref<Transform>> addSightLines(SceneObject& rig) {
 Controller::Thrower addThrower(SceneObject& site) {
     SceneObject& player = site.AddChild("Player");
     SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, 0}});
-    SceneObject& arm = AddFirstPersonArm(rig, HandSide::Right, {HeldRock + Vector3{0.01f, -0.075f, -0.03f}, {-24, -14, -165}}).GetObject();
+    SceneObject& arm =
+        AddFirstPersonArm(rig, HandSide::Right, {HeldRock + Vector3{0.01f, -0.075f, -0.03f}, {-24, -14, -165}})
+            .GetObject();
     return {
         .playerTransform = player.GetTransform(),
         .mainCamera = AddCamera(rig, {{}, {0, 0.11f, 1}, 62}),
@@ -112,7 +116,8 @@ Template<FruitController> fruitTemplate(const char* name, MeshPtr (*mesh)()) {
 
 /// All chasers fly at one point, so each is drawn somewhat beside its own place.
 Animator& addInSwarm(SceneObject& chaser, Creatures::Kind kind, int index, float spread) {
-    const Vector3 aside = Quaternion::Euler(0, 0, index * 137.5f) * Vector3{spread * (0.3f + index % 4 * 0.23f), 0, index % 3 * 0.15f};
+    const Vector3 aside =
+        Quaternion::Euler(0, 0, index * 137.5f) * Vector3{spread * (0.3f + index % 4 * 0.23f), 0, index % 3 * 0.15f};
     return Creatures::Add(chaser, kind, {aside});
 }
 
@@ -131,7 +136,8 @@ BatGroupController& buildBatGroup() {
         SceneObject& bat = group.AddChild("Bat", {{side * 0.25f, 0.33f, 0}, {0, 180, 0}});
         Animator& animator = Creatures::Add(bat, Creatures::Kind::Bat, {.scale = Vector3::All(1.25f)});
         const Vector3 inFlight{side * 0.25f, side == 0 ? 0.45f : side * 0.22f - 0.1f, 0};
-        const ClipPtr fly = WithTracks(Creatures::ClipOf(Creatures::Kind::Bat, "Fly"), {Track::Position("", {{0, inFlight}})});
+        const ClipPtr fly =
+            WithTracks(Creatures::ClipOf(Creatures::Kind::Bat, "Fly"), {Track::Position("", {{0, inFlight}})});
         animator.Extend({.states = {{"Fly", fly}}, .transitions = {{AnyState, "Fly", {When::Trigger("Fly")}, 0.4f}}});
         animator.Play("Hang");
         bats.emplace_back(bat.AddComponent<RockThrowBatController>(animator));
@@ -143,7 +149,9 @@ RockThrowGorillaController& addGorilla(SceneObject& site) {
     SceneObject& gorilla = site.AddChild("Gorilla", {{4.2f, 0, Grove::TargetDistance - 0.1f}, {0, -100, 0}});
     Animator& animator = Creatures::Add(gorilla, Creatures::Kind::Gorilla);
     gorilla.AddComponent<Collider>({.shape = ColliderShape::Sphere{0.6f, {0, 0.5f, 0.1f}}, .isTrigger = true});
-    SceneObject& bananas = AddModel(animator.GetTransform().Find("Jaw")->GetObject(), "Bananas", Grove::BananasMesh(), {{0, -0.24f, 0.3f}}).GetObject();
+    SceneObject& bananas =
+        AddModel(animator.GetTransform().Find("Jaw")->GetObject(), "Bananas", Grove::BananasMesh(), {{0, -0.24f, 0.3f}})
+            .GetObject();
     bananas.SetActive(false);
     return gorilla.AddComponent<RockThrowGorillaController>({
         .animator = animator,
@@ -167,7 +175,8 @@ Controller::Counter addCounter(SceneObject& overlay, char32_t emoji) {
     Image& tile = Screens::AddTile(overlay, "Counter", row, Palette::Ink.WithAlpha(0.6f), 70);
     Controller::Counter counter{tile.GetObject()};
     for (int i = 0; i < RockThrowData::HitsToWin; ++i)
-        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit", {{(i - 1) * Spacing, 0}, {130, 130}}, Screens::EmojiSprite(emoji), Color::White.WithAlpha(0.3f)));
+        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit", {{(i - 1) * Spacing, 0}, {130, 130}},
+                                                        Screens::EmojiSprite(emoji), Color::White.WithAlpha(0.3f)));
     return counter;
 }
 
@@ -188,7 +197,11 @@ LevelControllerBase& build(const RockThrowData& data) {
         .horizontalSpeed = HorizontalSpeed,
         .verticalSpeed = VerticalSpeed,
         .thrower = thrower,
-        .tutorialController = Screens::AddTutorial(root, {.text = "Drag to aim,\nlet go to throw!", .gesture = Screens::Gesture::Drag, .from = {520, 420}, .to = {250, 420}, .textHeight = 760}),
+        .tutorialController = Screens::AddTutorial(root, {.text = "Drag to aim,\nlet go to throw!",
+                                                          .gesture = Screens::Gesture::Drag,
+                                                          .from = {520, 420},
+                                                          .to = {250, 420},
+                                                          .textHeight = 760}),
         .gameOffset = offset.GetTransform(),
         .fruitParent = site.AddChild("Targets").GetTransform(),
         .waspParent = site.AddChild("Wasps").GetTransform(),
@@ -206,6 +219,8 @@ LevelControllerBase& build(const RockThrowData& data) {
 
 } // namespace
 
-void RegisterRockThrow() { LevelCatalog::Add<RockThrowData>("RockThrowData", build); }
+void RegisterRockThrow() {
+    LevelCatalog::Add<RockThrowData>("RockThrowData", build);
+}
 
 } // namespace Keldor::Levels

@@ -5,7 +5,8 @@
 namespace Keldor::RockThrow {
 
 FruitData::FruitData(const DataNode& node)
-    : Placement{node["LocalPosition"].AsVector3(), node["LocalRotation"].Vector3Or({}), node["LocalScale"].Vector3Or(Vector3::One)} {
+    : Placement{node["LocalPosition"].AsVector3(), node["LocalRotation"].Vector3Or({}),
+                node["LocalScale"].Vector3Or(Vector3::One)} {
     node["LocalScale"].Require(scale.x > 0 && scale.y > 0 && scale.z > 0, "three numbers above 0");
 }
 

@@ -40,7 +40,9 @@ void RockThrowGameController::initialize() {
     if (!isHive)
         counter().parent->SetActive(true);
 
-    const auto& fruitTemplate = isHive ? _parts.beehiveTemplate : data().HasBananas() ? _parts.bananaTemplate : _parts.coconutTemplate;
+    const auto& fruitTemplate = isHive                ? _parts.beehiveTemplate
+                                : data().HasBananas() ? _parts.bananaTemplate
+                                                      : _parts.coconutTemplate;
     for (const FruitData& place : data().allFruits) {
         FruitController& fruit = Instantiate(fruitTemplate, _parts.fruitParent.Get());
         fruit.GetTransform().Place(place);
@@ -99,7 +101,8 @@ void RockThrowGameController::throwRock() {
     rock.GetTransform().SetPose(held.GetTransform().Position(), {});
     held.GetObject().SetActive(false);
     rock.OnColliderHit().Subscribe(*this, [this](bool hasHitFruit) { onRockEnded(hasHitFruit); });
-    rock.Throw(_parts.thrower.playerTransform->Forward().Flat() * _parts.horizontalSpeed + Vector3::Up * _parts.verticalSpeed);
+    rock.Throw(_parts.thrower.playerTransform->Forward().Flat() * _parts.horizontalSpeed +
+               Vector3::Up * _parts.verticalSpeed);
 }
 
 void RockThrowGameController::onRockEnded(bool hasHitFruit) {
@@ -202,14 +205,17 @@ void RockThrowGameController::lowerHand() {
 
 void RockThrowGameController::spawnWasps(int count) {
     for (int i = 0; i < count; ++i)
-        Instantiate(_parts.waspTemplate, _parts.waspParent.Get()).Init(_parts.thrower.chaseTransform, _fruitControllers.front()->GetTransform().Position());
+        Instantiate(_parts.waspTemplate, _parts.waspParent.Get())
+            .Init(_parts.thrower.chaseTransform, _fruitControllers.front()->GetTransform().Position());
 }
 
 void RockThrowGameController::turnAbout() {
     constexpr float TurnSeconds = 0.4f, RunSeconds = 4, RunDistance = 8;
     Transform& rig = _parts.thrower.handAnimator->GetTransform();
     Tween::LocalRotate(rig, Vector3{0, 180, 0}, TurnSeconds).OnComplete([this, &rig] {
-        Tween::Move(rig, rig.Position() + rig.Forward() * RunDistance, RunSeconds).OnComplete([this] { _parts.thrower.arm->SetActive(false); });
+        Tween::Move(rig, rig.Position() + rig.Forward() * RunDistance, RunSeconds).OnComplete([this] {
+            _parts.thrower.arm->SetActive(false);
+        });
     });
 }
 

@@ -13,7 +13,8 @@ class UITutorialControllerV2;
 
 namespace Keldor::RockThrow {
 
-/// Rock throwing: drag to turn, let go to throw along a fixed arc, and knock things out of the trees. It cannot be lost.
+/// Rock throwing: drag to turn, let go to throw along a fixed arc, and knock things out of the trees. It cannot be
+/// lost.
 class RockThrowGameController : public LevelControllerBase {
 public:
     enum class State { Loading, Idle, Aiming, Throwing, PreWin, BananaPreWin, BeehivePreWin, BatPreWin, Win };

@@ -34,7 +34,9 @@ void FruitController::OnCollisionEnter(const Collision& collision) {
     ThrowTarget::OnCollisionEnter(collision);
 }
 
-void FruitController::react() { GetObject().GetComponent<RigidBody>()->SetKinematic(false); }
+void FruitController::react() {
+    GetObject().GetComponent<RigidBody>()->SetKinematic(false);
+}
 
 void Chaser::Init(Ref<Transform> chaseTransform, Vector3 startPos) {
     _chaseTransform = chaseTransform;
@@ -49,7 +51,8 @@ void Chaser::Init(Ref<Transform> chaseTransform, Vector3 startPos) {
 
 void Chaser::chase() {
     if (_currentState == State::Chasing)
-        GetTransform().Translate((_chaseTransform->Position() - GetTransform().Position()).Normalized() * _chaseSpeed * Time::Delta());
+        GetTransform().Translate((_chaseTransform->Position() - GetTransform().Position()).Normalized() * _chaseSpeed *
+                                 Time::Delta());
 }
 
 void Chaser::faceTarget() {
@@ -87,7 +90,8 @@ void RockThrowGorillaController::GetFruit(Transform& fruit) {
 
 void RockThrowGorillaController::OnUpdate() {
     if (_currentState == State::GettingFruit)
-        GetTransform().Translate((_fruit->Position() - GetTransform().Position()).Flat().Normalized() * Time::Delta() * Speed);
+        GetTransform().Translate((_fruit->Position() - GetTransform().Position()).Flat().Normalized() * Time::Delta() *
+                                 Speed);
 }
 
 void RockThrowGorillaController::OnTriggerEnter(Collider& other) {

@@ -85,7 +85,8 @@ private:
 
 class BatGroupController : public ThrowTarget {
 public:
-    BatGroupController(Look look, std::vector<Ref<RockThrowBatController>> allBats) : ThrowTarget(look), _allBats(std::move(allBats)) {}
+    BatGroupController(Look look, std::vector<Ref<RockThrowBatController>> allBats)
+        : ThrowTarget(look), _allBats(std::move(allBats)) {}
 
     void Init(Ref<Transform> chaseTransform);
 
