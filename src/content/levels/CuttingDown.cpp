@@ -97,8 +97,8 @@ MeshPtr chipMesh() {
         constexpr float SideAngle = 360.0f / TrunkSides;
         const Shape half = Extrude({{0, -1}, {1, -1}, {1, 1}, {0, 1}}, 2);
         const Shape wedge = half.Paired().Deform([](Vector3 p) {
-            const float radius = p.z < 0 ? TrunkRadius + 0.004f : WaistRadius / 2,
-                        halfHeight = p.z < 0 ? NotchHalfHeight + 0.01f : 0.01f;
+            const float radius = p.z < 0 ? TrunkRadius + 0.002f : WaistRadius / 2,
+                        halfHeight = p.z < 0 ? NotchHalfHeight + 0.002f : 0.01f;
             return Vector3{Sin(p.x * SideAngle) * radius, p.y * halfHeight, -Cos(p.x * SideAngle) * radius};
         });
         const auto paint = [](Vector3 p, Vector3 normal) {
@@ -112,7 +112,7 @@ MeshPtr chipMesh() {
 std::vector<Ref<WoodChip>> addChips(SceneObject& trunk) {
     std::vector<Ref<WoodChip>> chips;
     for (const int slice : {0, 1, -1, 2, -2}) {
-        SceneObject& chip = trunk.AddChild("Chip", {{0, WaistHeight, 0}, {0, slice * 360.0f / ChipCount, 0}});
+        SceneObject& chip = trunk.AddChild("Chip", {{0, WaistHeight, 0}, {0, (slice + 0.25f) * 360 / ChipCount, 0}});
         AddModel(chip, chipMesh());
         auto& body = chip.AddComponent<RigidBody>({.isKinematic = true, .angularDrag = 1});
         auto& collider = chip.AddComponent<Collider>(
@@ -153,7 +153,7 @@ Tree& addTree(SceneObject& root) {
 /// The castaway stands left of the trunk, facing it; his hands follow the axe.
 AxeTimeline& addAxe(SceneObject& root) {
     constexpr float WindUp = 0.12f, Impact = 0.22f, Recoil = 0.3f, End = 0.52f;
-    const Placement ready{{0.13f, 0.86f, 0.22f}, {-40, 70, 0}}, back{{0.24f, 0.92f, 0.08f}, {-28, 135, 0}},
+    const Placement ready{{0.12f, 0.8f, 0.22f}, {-48, 42, 50}}, back{{0.24f, 0.92f, 0.08f}, {-28, 135, 0}},
         hit{{0.06f, 0.84f, 0.27f}, {0, 24, 0}};
     const Human::Foot foot{{0.2f, 0.085f, 0}, {0, 20, 0}};
     const auto stance = [&](float twist, float bow, Human::Expression face) {

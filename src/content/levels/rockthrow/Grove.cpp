@@ -27,25 +27,32 @@ Shape bananaPlant(Vector3 crown, float lean, int seed) {
     Shape leaves;
     for (int i = 0; i < 8; ++i)
         leaves += Leaf({.length = 1.75f, .width = 0.7f, .droop = 70, .fold = 12, .widest = 0.55f, .steps = 6})
-                      .Gradient(Palette::LightLeaf, Palette::Sprout)
+                      .Paint(Palette::LightLeaf.Shaded(1.25f))
                       .Rotate({i % 2 ? -40.0f : -66.0f, 45.0f * i + 17 * seed, 0});
     return (stem.Gradient(Palette::Olive, Palette::Bamboo) + leaves.Place({crown, CrownTilt})).Faceted();
 }
 
 Shape hiveTree() {
-    const Vector3 fork{-1.3f, 2.7f, TargetDistance + 0.5f};
+    const Vector3 fork{-1.1f, 2.7f, TargetDistance + 0.6f};
+    const Shape trunk = Tube({{fork.Flat() + Vector3{-0.15f, -0.2f, 0}, 0.45f},
+                              {fork.Flat() + Vector3::Up * 0.6f, 0.28f},
+                              {fork, 0.22f},
+                              {fork + Vector3{-0.2f, 1.9f, 0.3f}, 0.14f}},
+                             {.sides = 7, .steps = 2});
     const Shape bough = Tube({{fork, 0.17f},
-                              {{-0.3f, 3.65f, TargetDistance + 0.15f}, 0.11f},
-                              {{0.6f, 3.9f, TargetDistance}, 0.08f},
-                              {{1.6f, 4.15f, TargetDistance + 0.2f}, 0.05f}},
+                              {{-0.2f, 3.65f, TargetDistance + 0.15f}, 0.11f},
+                              {{0.7f, 3.87f, TargetDistance}, 0.08f},
+                              {{1.6f, 4.4f, TargetDistance + 0.4f}, 0.05f}},
                              {.sides = 6, .steps = 2});
-    const auto clump = [](Vector3 place, float radius) {
-        return Geosphere(radius).Scale({1, 0.7f, 1}).Move(place).Gradient(Palette::Leaf, Palette::LightLeaf);
-    };
-    return Props::LeafyTree(2).Scale(1.5f).Move(fork.Flat()) +
-           (bough.Paint(Palette::Bark) + clump({1.7f, 4.45f, TargetDistance + 0.4f}, 0.75f) +
-            clump({0.6f, 4.7f, TargetDistance + 0.6f}, 0.85f))
-               .Faceted();
+    const Knot clumps[] = {
+        {{-1.4f, 5.0f, 1}, 1.2f}, {{0.2f, 5.3f, 1.1f}, 1.1f}, {{1.6f, 4.75f, 0.6f}, 0.8f}, {{-2.4f, 4.4f, 0.8f}, 0.8f}};
+    Shape tree = (trunk + bough).Paint(Palette::Bark);
+    for (const Knot& clump : clumps)
+        tree += Geosphere(clump.radius)
+                    .Scale({1, 0.72f, 1})
+                    .Move(clump.position + Vector3::Forward * TargetDistance)
+                    .Gradient(Palette::LightLeaf, Palette::Sprout);
+    return tree.Faceted();
 }
 
 Shape stalkTo(Vector3 fruit) {

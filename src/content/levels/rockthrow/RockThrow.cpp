@@ -45,7 +45,7 @@ ControllerPtr handController() {
 }
 
 RockController& addRock(SceneObject& rig) {
-    static const MeshPtr mesh = Props::Stone(RockRadius * 1.15f, 3).ToMesh();
+    static const MeshPtr mesh = Props::Stone(RockRadius * 0.9f, 3).ToMesh();
     SceneObject& rock = AddModel(rig, "Rock", mesh, {HeldRock}).GetObject();
     rock.AddComponent<Collider>({.shape = ColliderShape::Sphere{RockRadius}, .bounce = 0.25f});
     rock.AddComponent<RigidBody>({.isKinematic = true, .angularDrag = 5});
@@ -83,7 +83,7 @@ Controller::Thrower addThrower(SceneObject& site) {
     SceneObject& player = site.AddChild("Player");
     SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, 0}});
     SceneObject& arm =
-        AddFirstPersonArm(rig, HandSide::Right, {HeldRock + Vector3{0.01f, -0.075f, -0.03f}, {-24, -14, -165}})
+        AddFirstPersonArm(rig, HandSide::Right, {HeldRock + Vector3{0.005f, -0.06f, -0.01f}, {-24, -14, -165}})
             .GetObject();
     return {
         .playerTransform = player.GetTransform(),
@@ -94,14 +94,14 @@ Controller::Thrower addThrower(SceneObject& site) {
         .rockTemplate = addRock(rig),
         .trajectoryController = addArc(rig),
         .trajectoryDirections = addSightLines(rig),
-        .chaseTransform = rig.AddChild("ChasePoint", {{0, 0.1f, 1.3f}}).GetTransform(),
+        .chaseTransform = rig.AddChild("ChasePoint", {{0, 0.1f, 1.0f}}).GetTransform(),
     };
 }
 
 ThrowTarget::Look makeTarget(SceneObject& target, float radius) {
     target.AddComponent<Collider>({.shape = ColliderShape::Sphere{radius}});
     target.AddComponent<RigidBody>({.isKinematic = true});
-    auto& outline = target.AddComponent<Outline>({.color = Palette::Yellow, .width = 14});
+    auto& outline = target.AddComponent<Outline>({.color = Palette::White, .width = 16});
     outline.SetEnabled(false);
     return {outline, Effects::AddHitStars(target, {.position = {0, 0, -radius}, .scale = 1.3f})};
 }
@@ -118,7 +118,7 @@ Template<FruitController> fruitTemplate(const char* name, MeshPtr (*mesh)()) {
 Animator& addInSwarm(SceneObject& chaser, Creatures::Kind kind, int index, float spread) {
     const Vector3 aside =
         Quaternion::Euler(0, 0, index * 137.5f) * Vector3{spread * (0.3f + index % 4 * 0.23f), 0, index % 3 * 0.15f};
-    return Creatures::Add(chaser, kind, {aside});
+    return Creatures::Add(chaser, kind, {.position = aside, .scale = Vector3::All(1.4f)});
 }
 
 Template<RockThrowWaspController> waspTemplate() {
@@ -134,7 +134,7 @@ BatGroupController& buildBatGroup() {
     std::vector<Ref<RockThrowBatController>> bats;
     for (const int side : {-1, 0, 1}) {
         SceneObject& bat = group.AddChild("Bat", {{side * 0.25f, 0.33f, 0}, {0, 180, 0}});
-        Animator& animator = Creatures::Add(bat, Creatures::Kind::Bat, {.scale = Vector3::All(1.25f)});
+        Animator& animator = Creatures::Add(bat, Creatures::Kind::Bat, {.scale = Vector3::All(1.45f)});
         const Vector3 inFlight{side * 0.25f, side == 0 ? 0.45f : side * 0.22f - 0.1f, 0};
         const ClipPtr fly =
             WithTracks(Creatures::ClipOf(Creatures::Kind::Bat, "Fly"), {Track::Position("", {{0, inFlight}})});
@@ -172,7 +172,7 @@ SceneObject& addExclamation(SceneObject& site) {
 Controller::Counter addCounter(SceneObject& overlay, char32_t emoji) {
     constexpr float Spacing = 150;
     const Layout row = Layout::At(Anchor::Top, {0, -270}, {Spacing * RockThrowData::HitsToWin + 40, 160});
-    Image& tile = Screens::AddTile(overlay, "Counter", row, Palette::Ink.WithAlpha(0.6f), 70);
+    Image& tile = Screens::AddTile(overlay, "Counter", row, Palette::Panel, 70);
     Controller::Counter counter{tile.GetObject()};
     for (int i = 0; i < RockThrowData::HitsToWin; ++i)
         counter.images.emplace_back(Screens::AddPicture(tile, "Fruit", {{(i - 1) * Spacing, 0}, {130, 130}},
