@@ -123,16 +123,16 @@ Deco::DecoAnimal& addAnimal(SceneObject& camp, const char* name, const Stroll& s
 /// Their ways keep clear of everything that is ever built.
 void addAnimals(SceneObject& camp, Day::DecorationSystem::Definition& system) {
     system.cock1 =
-        addAnimal(camp, "Cock1", {Kind::Cock, Pattern::Move, 200, {{-0.9f, 8.6f}, {0.3f, 9.2f}, {0.2f, 7.6f}}});
+        addAnimal(camp, "Cock1", {Kind::Cock, Pattern::Move, 200, {{-0.6f, 9.3f}, {0.3f, 9.2f}, {-0.5f, 8.4f}}});
     system.cock2 =
-        addAnimal(camp, "Cock2", {Kind::Cock, Pattern::Move, 230, {{2.6f, 6.6f}, {1.1f, 6.7f}, {2.2f, 6.1f}}});
+        addAnimal(camp, "Cock2", {Kind::Cock, Pattern::Move, 230, {{2.4f, 6.7f}, {1.6f, 6.8f}, {2.2f, 6.1f}}});
     system.rabbit1 =
         addAnimal(camp, "Rabbit1", {Kind::Rabbit, Pattern::Move, 140, {{-1.7f, 4.9f}, {-1.1f, 4.3f}, {-1.1f, 5.2f}}});
     system.rabbit2 =
-        addAnimal(camp, "Rabbit2", {Kind::Rabbit, Pattern::Move, 160, {{-1.5f, 9.2f}, {-0.6f, 8}, {-1.6f, 8.4f}}});
+        addAnimal(camp, "Rabbit2", {Kind::Rabbit, Pattern::Move, 160, {{-0.4f, 7.6f}, {0.5f, 8.4f}, {0.5f, 7.5f}}});
     system.crab1 = addAnimal(camp, "Crab1", {Kind::Crab, Pattern::SideWalk, 180, {{-0.5f, 4.2f}, {0.7f, 4.2f}}});
     system.crab2 = addAnimal(camp, "Crab2", {Kind::Crab, Pattern::SideWalk, 180, {{1.3f, 3.6f}, {-1.3f, 3.6f}}});
-    system.dog = addAnimal(camp, "Dog", {Kind::Dog, Pattern::Move, 200, {{0.9f, 6.2f}, {-0.3f, 7}, {0.4f, 6.8f}}});
+    system.dog = addAnimal(camp, "Dog", {Kind::Dog, Pattern::Move, 200, {{1, 6.3f}, {-0.2f, 6.9f}, {0.5f, 6.8f}}});
 }
 
 /// A list may be shorter than there are models, which ends its track sooner.
@@ -172,6 +172,7 @@ Day::DecorationSystem& BuildDecorations() {
                                              .bonfire = bonfire,
                                              .chest = addChest(camp)};
     system.garden->GetObject().SetActive(false);
+    AddFlotsam(camp);
     addUpgrades(camp, system);
     addAnimals(camp, system);
     return camp.AddComponent<Day::DecorationSystem>(std::move(system));

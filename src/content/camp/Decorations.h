@@ -8,5 +8,7 @@ inline constexpr int DecorationLevels = 11;
 
 /// Adds what that level, from 1, brings to the camp, at its place in the world. The cost is left for the caller.
 Day::DecoData AddDecoration(SceneObject& camp, int level);
+/// What the sea has washed up, which is there from the first day.
+void AddFlotsam(SceneObject& camp);
 
 } // namespace Keldor::Camp
