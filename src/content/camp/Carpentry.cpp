@@ -160,7 +160,8 @@ Shape Railing(const std::vector<Vector3>& points, Color color) {
 Shape GableRoof(Vector3 size, const Covering& covering, Color gableColor) {
     constexpr float Overhang = 0.3f;
     const Vector3 eave{size.x / 2, 0, size.z / 2}, peak{0, size.y, size.z / 2};
-    const Shape gable = Extrude({{-eave.x * 0.95f, 0}, {eave.x * 0.95f, 0}, {0, size.y * 0.95f}}, size.z - 2 * Overhang);
+    const Shape gable =
+        Extrude({{-eave.x * 0.95f, 0}, {eave.x * 0.95f, 0}, {0, size.y * 0.95f}}, size.z - 2 * Overhang);
     const Shape crossedPoles = Pole(eave, LerpUnclamped(eave, peak, 1.18f), 0.09f).Paired();
     return slope(size.z, size.z, eave.x, size.y, covering).Rotate({0, 90, 0}).Ring(2) + gable.Paint(gableColor) +
            crossedPoles.Ring(2) + Pole(peak, {0, size.y, -peak.z}, 0.09f);
@@ -220,8 +221,9 @@ Shape Door(Color color, Color frame) {
 }
 
 Model Lantern(Color color) {
-    return {Cone(0.1f, 0.09f, 6).Move({0, -0.09f, 0}).Paint(Palette::DarkBark),
-            Ellipsoid({0.13f, 0.15f, 0.13f}, 6).Move({0, -0.21f, 0}).Gradient(color, Lerp(color, Palette::White, 0.5f))};
+    return {
+        Cone(0.1f, 0.09f, 6).Move({0, -0.09f, 0}).Paint(Palette::DarkBark),
+        Ellipsoid({0.13f, 0.15f, 0.13f}, 6).Move({0, -0.21f, 0}).Gradient(color, Lerp(color, Palette::White, 0.5f))};
 }
 
 Shape Flag(float height, Color color) {

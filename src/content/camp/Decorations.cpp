@@ -4,9 +4,9 @@
 #include "content/camp/Carpentry.h"
 #include "content/effects/Effects.h"
 #include "content/props/Nature.h"
+#include "content/shapes/Poses.h"
 #include "day/camp/DecoAnimal.h"
 #include "engine/animation/Animator.h"
-#include "content/shapes/Poses.h"
 
 namespace Keldor::Camp {
 namespace {
@@ -40,7 +40,8 @@ Model steppingStones() {
     for (int i = 0; i < Stones; ++i) {
         const Vector3 at = alongPath(i / (Stones - 1.0f)) + Vector3::Right * (i % 2 ? 0.1f : -0.1f);
         path += Cylinder(0.29f, 0.05f, 0.025f, 7).Place({at, {0, i * 40.0f, 0}}).Paint(Palette::LightRock);
-        path += (i % 2 ? Props::Seashell() : Props::Starfish()).Place({at + Vector3::Right * (i % 2 ? -0.55f : 0.5f), {0, i * 70.0f, 0}, Vector3::All(1.2f)});
+        path += (i % 2 ? Props::Seashell() : Props::Starfish())
+                    .Place({at + Vector3::Right * (i % 2 ? -0.55f : 0.5f), {0, i * 70.0f, 0}, Vector3::All(1.2f)});
     }
     return path;
 }
@@ -72,8 +73,11 @@ Model flowerBeds() {
     Shape bed = Dome(0.62f, 0.09f, 9).Paint(Palette::Grass) + Props::Fern(2).Scale(0.6f).Move({0.3f, 0.03f, 0.2f});
     for (int i = 0; i < 9; ++i) {
         const Quaternion turn = Quaternion::Euler(0, i * 137.5f, 0);
-        bed += Props::Flower(Festive[i % 4 == 2 ? 3 : i % 4]).Scale(1.3f).Move(turn * Vector3{0, 0.04f, 0.14f + 0.04f * i}) +
-               Rock({0.17f, 0.09f, 0.11f}, i, 0).Move({0, 0.03f, 0.62f}).Rotate({0, i * 40.0f, 0}).Paint(Palette::Cream);
+        bed +=
+            Props::Flower(Festive[i % 4 == 2 ? 3 : i % 4])
+                .Scale(1.3f)
+                .Move(turn * Vector3{0, 0.04f, 0.14f + 0.04f * i}) +
+            Rock({0.17f, 0.09f, 0.11f}, i, 0).Move({0, 0.03f, 0.62f}).Rotate({0, i * 40.0f, 0}).Paint(Palette::Cream);
     }
     return bed + bed.Mirror().Move({3.7f, 0, 0.1f});
 }
@@ -97,14 +101,20 @@ Model wovenRug() {
     Shape rug;
     for (int i = 0; i < 5; ++i)
         rug += Cylinder(0.92f - 0.15f * i, 0.012f + 0.004f * i, 0, 20).Paint(Rings[i]);
-    return rug + Cone(0.08f, 0.16f, 4).Scale({1, 1, 0.15f}).Rotate({90, 0, 0}).Move({0, 0.01f, 0.9f}).Ring(20).Paint(Palette::Coral);
+    return rug + Cone(0.08f, 0.16f, 4)
+                     .Scale({1, 1, 0.15f})
+                     .Rotate({90, 0, 0})
+                     .Move({0, 0.01f, 0.9f})
+                     .Ring(20)
+                     .Paint(Palette::Coral);
 }
 
 /// A carved face, 0.8 high.
 Shape totemHead(Color color, Color nose) {
     const Shape eye = Ellipsoid({0.12f, 0.12f, 0.06f}, 8).Paint(Palette::White) +
                       Ellipsoid({0.06f, 0.06f, 0.04f}, 6).Move({0, 0, -0.04f}).Paint(Palette::Pupil);
-    return Cylinder(0.38f, 0.8f, 0.07f, 8).Paint(color) + eye.Rotate({0, -22, 0}).Move({0.16f, 0.54f, -0.32f}).Paired() +
+    return Cylinder(0.38f, 0.8f, 0.07f, 8).Paint(color) +
+           eye.Rotate({0, -22, 0}).Move({0.16f, 0.54f, -0.32f}).Paired() +
            Cone(0.1f, 0.3f, 4).Rotate({-105, 0, 0}).Move({0, 0.4f, -0.32f}).Paint(nose) +
            Block({0.36f, 0.11f, 0.16f}, {0, 0.18f, -0.3f}, Palette::Cream);
 }
@@ -112,8 +122,12 @@ Shape totemHead(Color color, Color nose) {
 Model totemPole() {
     Shape wing;
     for (int i = 0; i < 3; ++i)
-        wing += Ellipsoid({0.42f - 0.06f * i, 0.11f, 0.05f}, 6).Move({0.55f, 0, 0}).Rotate({0, 0, 30 - 22.0f * i}).Paint(Festive[i]);
-    const Shape pole = totemHead(Palette::Clay, Palette::Red) + totemHead(Palette::Teal, Palette::Coral).Move({0, 0.8f, 0}) +
+        wing += Ellipsoid({0.42f - 0.06f * i, 0.11f, 0.05f}, 6)
+                    .Move({0.55f, 0, 0})
+                    .Rotate({0, 0, 30 - 22.0f * i})
+                    .Paint(Festive[i]);
+    const Shape pole = totemHead(Palette::Clay, Palette::Red) +
+                       totemHead(Palette::Teal, Palette::Coral).Move({0, 0.8f, 0}) +
                        totemHead(Palette::Red, Palette::Beak).Move({0, 1.6f, 0}) + wing.Paired().Move({0, 2, 0}) +
                        Props::Fern().Scale(0.75f).Move({0, 2.35f, 0});
     return Model(pole).At({}, -18);
@@ -139,9 +153,10 @@ Model sailingBoat() {
     const auto strakes = [](Vector3 p, Vector3 n) {
         return n.y > 0.9f ? Palette::Plank : p.y > 0.35f ? Palette::White : Palette::Blue;
     };
-    const Shape hull = Lathe({{0.4f, -0.3f}, {0.85f, 0.1f}, {0.97f, 0.35f}, {1, 0.55f}}).PaintFaces(strakes).Deform([](Vector3 p) {
-        return Vector3{p.x * 1.7f, p.y + 0.25f * p.x * p.x, p.z * (0.7f - 0.3f * p.x * p.x)};
-    });
+    const Shape hull =
+        Lathe({{0.4f, -0.3f}, {0.85f, 0.1f}, {0.97f, 0.35f}, {1, 0.55f}}).PaintFaces(strakes).Deform([](Vector3 p) {
+            return Vector3{p.x * 1.7f, p.y + 0.25f * p.x * p.x, p.z * (0.7f - 0.3f * p.x * p.x)};
+        });
     return hull + Flag(3.9f, Palette::Red).Move({-0.1f, 0.3f, 0}) +
            Extrude({{0, 1.1f}, {1.5f, 1.1f}, {1.05f, 2.5f}, {0, 3.7f}}, 0.06f).Paint(Palette::White) +
            Extrude({{0, 1.6f}, {1.35f, 1.6f}, {1.2f, 2.05f}, {0, 2.05f}}, 0.09f).Paint(Palette::Coral) +
@@ -149,39 +164,53 @@ Model sailingBoat() {
 }
 
 void rockOnWaves(SceneObject& object) {
-    static const ControllerPtr controller = MakeController({.states = {{"Rock", Cycle(4, [](float phase) {
-        return Pose{{"Model", {3 * Cos(phase), 0, 2.5f * Sin(phase)}, {0, 0.05f * Sin(phase + 40), 0}}};
-    })}}});
+    static const ControllerPtr controller = MakeController(
+        {.states = {{"Rock", Cycle(4, [](float phase) {
+                         return Pose{
+                             {"Model", {3 * Cos(phase), 0, 2.5f * Sin(phase)}, {0, 0.05f * Sin(phase + 40), 0}}};
+                     })}}});
     object.AddComponent<Animator>({.controller = controller});
 }
 
 Shape goldenFish() {
     const Shape fin = Ellipsoid({0.24f, 0.09f, 0.04f}, 6).Move({0.18f, 0, 0}).Rotate({0, 0, 25}).Paired();
-    const Shape body = Tube({{{0.2f, 0.05f, 0}, 0.06f}, {{-0.04f, 0.22f, 0}, 0.15f}, {{-0.08f, 0.5f, 0}, 0.2f}, {{0, 0.76f, 0}, 0.1f}});
+    const Shape body = Tube(
+        {{{0.2f, 0.05f, 0}, 0.06f}, {{-0.04f, 0.22f, 0}, 0.15f}, {{-0.08f, 0.5f, 0}, 0.2f}, {{0, 0.76f, 0}, 0.1f}});
     const Shape eye = Sphere(0.055f, 6).Move({0, 0.64f, -0.14f}).Paint(Palette::Navy);
-    return (body + fin.Rotate({0, 0, -75}).Move({0.2f, 0.12f, 0}) + fin.Move({-0.06f, 0.42f, 0})).Paint(Palette::Gold) + eye.Ring(2);
+    return (body + fin.Rotate({0, 0, -75}).Move({0.2f, 0.12f, 0}) + fin.Move({-0.06f, 0.42f, 0})).Paint(Palette::Gold) +
+           eye.Ring(2);
 }
 
 Model fountainCourt() {
     const auto basin = [](float radius, float height) {
-        return Lathe({{radius * 0.8f, 0}, {radius, height * 0.7f}, {radius, height}, {radius - 0.12f, height}, {radius - 0.12f, height / 2}}, 14)
+        return Lathe({{radius * 0.8f, 0},
+                      {radius, height * 0.7f},
+                      {radius, height},
+                      {radius - 0.12f, height},
+                      {radius - 0.12f, height / 2}},
+                     14)
                    .Paint(Palette::White) +
                Torus(radius, 0.035f, 14, 4).Move({0, height * 0.8f, 0}).Paint(Palette::Gold) +
-               Cylinder(radius - 0.11f, height * 0.85f, 0, 14).Scale({1, 0.3f, 1}).Move({0, height * 0.62f, 0}).Paint(Palette::Cyan);
+               Cylinder(radius - 0.11f, height * 0.85f, 0, 14)
+                   .Scale({1, 0.3f, 1})
+                   .Move({0, height * 0.62f, 0})
+                   .Paint(Palette::Cyan);
     };
     Shape court = basin(0.85f, 0.42f) + Cylinder(0.13f, 0.9f, 0, 8).Paint(Palette::White) +
                   basin(0.46f, 0.22f).Move({0, 0.85f, 0}) + goldenFish().Move({0, 1.02f, 0});
     constexpr int Rows = 9;
     for (int row = 0; row < Rows; ++row)
         for (int column = -1; column <= 1; ++column) {
-            const Vector3 tile = PathPosition - FountainPosition + alongPath(row / (Rows - 1.0f)) + Vector3::Right * (0.36f * column);
+            const Vector3 tile =
+                PathPosition - FountainPosition + alongPath(row / (Rows - 1.0f)) + Vector3::Right * (0.36f * column);
             court += Block({0.34f, 0.05f, 0.34f}, tile, (row + column) % 2 ? Palette::White : Palette::Lagoon);
         }
     return court;
 }
 
 void startFountain(SceneObject& object) {
-    Effects::AddDroplets(object, {.position = FountainTop, .scale = 0.8f, .color = Palette::Water, .isContinuous = true});
+    Effects::AddDroplets(object,
+                         {.position = FountainTop, .scale = 0.8f, .color = Palette::Water, .isContinuous = true});
     Effects::AddTwinkles(object, {.position = FountainTop * 0.75f});
 }
 
@@ -217,12 +246,15 @@ Model flotsam() {
     const Shape lifebuoy = Torus(0.22f, 0.075f, 16, 6).PaintFaces([](Vector3 p, Vector3) {
         return Repeat(Atan2(p.z, p.x), 90) < 45 ? Palette::White : Palette::Red;
     });
-    Shape things = barrel.Place({{-2.45f, -0.04f, 5.9f}, {0, 0, 7}}) + lifebuoy.Place({{-2.25f, 0.24f, 5.52f}, {-62, -25, 0}}) +
+    Shape things = barrel.Place({{-2.45f, -0.04f, 5.9f}, {0, 0, 7}}) +
+                   lifebuoy.Place({{-2.25f, 0.24f, 5.52f}, {-62, -25, 0}}) +
                    Props::Starfish().Scale(1.3f).Move({0.75f, 0, 3.2f}) + Props::Seashell().Move({-0.7f, 0, 3}) +
                    Props::Seashell().Scale(1.3f).Move({2.4f, 0, 5.6f});
     int seed = 0;
-    for (const Vector2 at : {Vector2{-2.7f, 6.4f}, {-2.75f, 7}, {2.8f, 6.2f}, {3.9f, 9.3f}, {-3.9f, 9}, {-4, 12}, {3.8f, 13}}) {
-        things += (Props::GrassTuft(seed).Scale(1.4f) + Rock({0.11f, 0.07f, 0.1f}, seed, 0).Move({0.16f, 0.02f, -0.1f})).Move({at.x, 0, at.y});
+    for (const Vector2 at :
+         {Vector2{-2.7f, 6.4f}, {-2.75f, 7}, {2.8f, 6.2f}, {3.9f, 9.3f}, {-3.9f, 9}, {-4, 12}, {3.8f, 13}}) {
+        things += (Props::GrassTuft(seed).Scale(1.4f) + Rock({0.11f, 0.07f, 0.1f}, seed, 0).Move({0.16f, 0.02f, -0.1f}))
+                      .Move({at.x, 0, at.y});
         ++seed;
     }
     return things;

@@ -62,9 +62,10 @@ Model sailTent() {
     const auto stripes = [](Vector3 p, Vector3) {
         return Repeat(Atan2(p.z, p.x), 45) < 22.5f ? Palette::Cloth : Palette::Coral;
     };
-    const Shape cloth =
-        Lathe({{1.6f, 0}, {1.5f, 1.35f}, {1.7f, 1.3f}, {1.7f, 1.5f}, {0.8f, 2.1f}, {0.05f, 2.85f}}, 16).PaintFaces(stripes);
-    const Shape guy = Pole({0, 1.4f, 1.66f}, {0, 0, 2.3f}, 0.02f, Palette::Rope) + Pole({0, 0, 2.3f}, {0, 0.2f, 2.35f}, 0.05f);
+    const Shape cloth = Lathe({{1.6f, 0}, {1.5f, 1.35f}, {1.7f, 1.3f}, {1.7f, 1.5f}, {0.8f, 2.1f}, {0.05f, 2.85f}}, 16)
+                            .PaintFaces(stripes);
+    const Shape guy =
+        Pole({0, 1.4f, 1.66f}, {0, 0, 2.3f}, 0.02f, Palette::Rope) + Pole({0, 0, 2.3f}, {0, 0.2f, 2.35f}, 0.05f);
     return cloth + guy.Ring(4).Rotate({0, 55, 0}) + Flag(0.7f, Palette::Teal).Move({0, 2.75f, 0}) +
            Arch(0.95f, 1.25f, 0.3f, Palette::DarkBark).Move({0, 0, -1.47f}) +
            Awning({1.4f, 0.2f, 0.6f}, Palette::Teal).Move({0, 1.68f, -1.45f}) +
@@ -87,8 +88,9 @@ Shape stoneChimney(float height) {
 }
 
 Model logCabin() {
-    Model cabin = LogWalls({3.3f, 1.9f, 2.6f}) + GableRoof({4.5f, 1.9f, 3.4f}, Thatch, Palette::Plank).Move({0, 1.9f, 0}) +
-                  Door(Palette::Red, Palette::DarkBark).Move({-0.7f, 0, -1.45f}) + stoneChimney(3.7f).Move({1.3f, 0, 0.4f});
+    Model cabin =
+        LogWalls({3.3f, 1.9f, 2.6f}) + GableRoof({4.5f, 1.9f, 3.4f}, Thatch, Palette::Plank).Move({0, 1.9f, 0}) +
+        Door(Palette::Red, Palette::DarkBark).Move({-0.7f, 0, -1.45f}) + stoneChimney(3.7f).Move({1.3f, 0, 0.4f});
     cabin += Window(Palette::Cream, Palette::Leaf).At({0.7f, 1.05f, -1.47f}) +
              Window(Palette::Cream, Palette::Leaf).At({1.82f, 1.05f, 0}, -90) +
              Porthole(0.28f, Palette::DarkBark).At({0, 2.65f, -1.42f});
@@ -163,7 +165,8 @@ Model twoStoreys(const Paintwork& paint, const Covering& covering) {
     house += HipRoof({5.2f, 0.9f, 3.3f}, 2.6f, covering).Move(upstairs + Vector3{0, -0.1f, 0.25f}) +
              HipRoof({4.1f, 1.2f, 3.2f}, 1.5f, covering).Move(upstairs * 2);
     return house + balcony(1.9f, 0.85f, paint.trim).At(upstairs + Vector3{0, 0.05f, -1.2f}) +
-           (Lantern().At({2.3f, StoreyHeight - 0.1f, -1.35f}) + pottedPlant(Palette::Pink, 1).At({2.3f, 0, -1.8f})).Paired();
+           (Lantern().At({2.3f, StoreyHeight - 0.1f, -1.35f}) + pottedPlant(Palette::Pink, 1).At({2.3f, 0, -1.8f}))
+               .Paired();
 }
 
 Model beachHouse() {
@@ -186,7 +189,8 @@ Model tower(float height, const Paintwork& paint, const Covering& covering) {
 }
 
 Model towerHouse() {
-    const Model house = twoStoreys(Sunny, RedTiles).At({-0.45f, 0, 0}) + tower(3.7f, Sunny, RedTiles).At({2.25f, 0, -0.5f});
+    const Model house =
+        twoStoreys(Sunny, RedTiles).At({-0.45f, 0, 0}) + tower(3.7f, Sunny, RedTiles).At({2.25f, 0, -0.5f});
     return onVeranda(house, 6, Sunny.trim);
 }
 
@@ -196,7 +200,9 @@ Model villa() {
     const Model pediment = Model(Arch(1.3f, 1.05f, 1.4f, Palette::White) + Arch(1.5f, 1.15f, 1.3f, Palette::Gold)) +
                            Porthole(0.27f, Palette::Teal).At({0, 0.52f, -0.71f});
     house += pediment.At({0, 2 * StoreyHeight, -1.05f});
-    house += Extrude(StarOutline(5, 0.36f, 0.17f), 0.14f, 0.04f).Move({0, 2 * StoreyHeight + 1.5f, -1.4f}).Paint(Palette::Gold);
+    house += Extrude(StarOutline(5, 0.36f, 0.17f), 0.14f, 0.04f)
+                 .Move({0, 2 * StoreyHeight + 1.5f, -1.4f})
+                 .Paint(Palette::Gold);
     house += Awning({0.95f, 0.3f, 0.5f}, Palette::Coral).Move({1.42f, 1.8f, -1.42f}).Paired() +
              Block({0.9f, 0.03f, 1.1f}, {0, 0.01f, -1.85f}, Palette::Red);
     return onVeranda(house, 6.6f, Palette::White, Palette::Cream) +
@@ -225,8 +231,8 @@ const std::vector<BuiltPart>& LeanToParts() {
 
 SceneObject& AddShelter(SceneObject& parent, int level, const Placement& placement) {
     SceneObject& shelter = parent.AddChild("Shelter" + std::to_string(level), placement);
-    static const std::vector<SharedModel> fromSecondLevel{leafTent(), sailTent(),   bambooHut(),  logCabin(), stiltHouse(),
-                                                          bungalow(), beachHouse(), towerHouse(), villa()};
+    static const std::vector<SharedModel> fromSecondLevel{
+        leafTent(), sailTent(), bambooHut(), logCabin(), stiltHouse(), bungalow(), beachHouse(), towerHouse(), villa()};
     if (level > 1)
         fromSecondLevel.at(level - 2).AddTo(shelter);
     else
