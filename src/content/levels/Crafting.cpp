@@ -1,10 +1,13 @@
 #include "content/levels/Crafting.h"
 
 #include "content/effects/Effects.h"
+#include "content/screens/Sprites.h"
 #include "content/screens/Tutorial.h"
 #include "content/shapes/Shape.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/widgets/Pointer.h"
 #include "levels/woodcraft/crafting/Workpiece.h"
 
@@ -14,10 +17,36 @@ namespace {
 using namespace Crafting;
 
 constexpr Color GhostColor = Palette::Info.WithAlpha(0.4f), HighlightColor = Palette::Go.WithAlpha(0.85f);
+constexpr Color GhostGlow = Palette::White.Shaded(0.2f);
 /// In pixels: the least size of a material under the finger, and how far beside its ghost a drop still fits.
 constexpr float GripSize = 150, DropMargin = 70;
 /// Materials are carried at this share of the distance to the nearest of them, so never through the ground.
 constexpr float CarryShare = 0.7f;
+
+/// Makes a ghost glow, under a bobbing arrow, while its material is on the way to it.
+class Beacon : public Component {
+public:
+    struct Definition {
+        Ref<DraggableMaterial> material;
+        Ref<PartSkeleton> skeleton;
+        Ref<MeshRenderer> ghost;
+        Ref<SceneObject> arrow;
+    };
+
+    explicit Beacon(Definition definition) : _parts(definition) {}
+
+    void OnLateUpdate() override {
+        constexpr float BeatSeconds = 0.6f, BobHeight = 0.3f;
+        const bool isLit = _parts.material->IsDragged() && !_parts.skeleton->Highlight();
+        const float beat = Abs(Sin(180 * static_cast<float>(Time::Now()) / BeatSeconds));
+        _parts.ghost->GetMaterial().emission = isLit ? Palette::Orange.Shaded(Lerp(0.7f, 1, beat)) : GhostGlow;
+        _parts.arrow->SetActive(isLit);
+        _parts.arrow->GetTransform().SetLocalPosition(Vector3::Up * (0.5f + BobHeight * beat));
+    }
+
+private:
+    Definition _parts;
+};
 
 /// The size of a pixel at that point of the parent's space.
 float pixelAt(const Shot& shot, Vector3 point) {
@@ -26,8 +55,7 @@ float pixelAt(const Shot& shot, Vector3 point) {
 
 PartSkeleton& addSkeleton(SceneObject& parent, const MeshPtr& mesh, float margin) {
     SceneObject& skeleton = parent.AddChild("Skeleton");
-    const Material ghost{
-        .color = GhostColor, .blend = Blend::Alpha, .emission = Color::White.Shaded(0.2f), .usesVertexColors = false};
+    const Material ghost{.color = GhostColor, .blend = Blend::Alpha, .emission = GhostGlow, .usesVertexColors = false};
     return skeleton.AddComponent<PartSkeleton>({
         .meshRenderer = skeleton.AddChild("Ghost", {-mesh->bounds.Center()})
                             .AddComponent<MeshRenderer>({.mesh = mesh, .materials = {ghost}, .castsShadow = false}),
@@ -38,12 +66,11 @@ PartSkeleton& addSkeleton(SceneObject& parent, const MeshPtr& mesh, float margin
 }
 
 Part& addPart(SceneObject& parent, const Shot& shot, const CraftPart& look) {
-    const Vector3 center = look.mesh->bounds.Center();
-    const float pixel = pixelAt(shot, center);
-    SceneObject& part = parent.AddChild("Part", {center});
+    const float pixel = pixelAt(shot, look.Center());
+    SceneObject& part = parent.AddChild("Part", {look.Center()});
     SceneObject& substance = part.AddChild(look.name);
     substance.SetActive(false);
-    AddModel(substance, "Model", look.mesh, {-center});
+    AddModel(substance, "Model", look.mesh, {-look.mesh->bounds.Center()});
     Effects::AddPuff(substance, {.scale = 220 * pixel, .playsOnEnable = true});
     return part.AddComponent<Part>({.key = part,
                                     .skeleton = addSkeleton(part, look.mesh, DropMargin * pixel),
@@ -62,7 +89,7 @@ Bounds restingBounds(const CraftPart& look) {
 DraggableMaterial& addMaterial(SceneObject& parent, const Shot& shot, const CraftPart& look, const Part& part,
                                float carryDistance) {
     // Carried nearer than its part stands, the model is smaller by as much, so that it covers its ghost exactly.
-    const float modelScale = carryDistance / Distance(shot.position, look.mesh->bounds.Center());
+    const float modelScale = carryDistance / Distance(shot.position, look.Center());
     const Bounds resting = restingBounds(look);
     const Vector3 middle = look.restPosition + Vector3::Down * resting.min.y * look.restScale;
     SceneObject& material =
@@ -80,6 +107,23 @@ DraggableMaterial& addMaterial(SceneObject& parent, const Shot& shot, const Craf
     });
 }
 
+void addBeacon(const Part& part, DraggableMaterial& material, const Shot& shot, const CraftPart& look) {
+    constexpr float ArrowPixels = 140;
+    // Halfway to the camera, where nothing of the workpiece hides it.
+    const Vector3 place = Lerp(look.Center(), shot.position, 0.5f);
+    SceneObject& skeleton = part.Skeleton().GetObject();
+    SceneObject& arrow = skeleton
+                             .AddChild("Beacon", {.position = place - look.Center(),
+                                                  .scale = Vector3::All(ArrowPixels * pixelAt(shot, place))})
+                             .AddChild("Arrow");
+    arrow.SetActive(false);
+    arrow.AddComponent<SpriteRenderer>({.sprite = Screens::IconSprite(Screens::Icon::ArrowDown),
+                                        .size = {1, 1},
+                                        .color = Palette::Yellow,
+                                        .facing = SpriteFacing::Camera});
+    skeleton.AddComponent<Beacon>({material, part.Skeleton(), skeleton.GetComponentInChildren<MeshRenderer>(), arrow});
+}
+
 } // namespace
 
 CraftingGame& AddCrafting(SceneObject& parent, const Shot& shot, const std::vector<CraftPart>& parts) {
@@ -91,8 +135,10 @@ CraftingGame& AddCrafting(SceneObject& parent, const Shot& shot, const std::vect
     Workpiece::Definition workpiece;
     for (const CraftPart& look : parts) {
         Part& part = addPart(game, shot, look);
+        DraggableMaterial& material = addMaterial(game, shot, look, part, carryDistance);
+        addBeacon(part, material, shot, look);
         workpiece.parts.emplace_back(part);
-        workpiece.draggableMaterials.emplace_back(addMaterial(game, shot, look, part, carryDistance));
+        workpiece.draggableMaterials.emplace_back(material);
     }
     const Vector3 carryPoint = MoveTowards(shot.position, shot.target, carryDistance);
     return game.AddComponent<CraftingGame>({

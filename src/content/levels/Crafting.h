@@ -10,8 +10,8 @@ class UITutorialControllerV2;
 
 namespace Keldor::Levels {
 
-/// One part of a workpiece, and the loose material that becomes it. A material fits only its own part, so make no two
-/// that look alike: join twins into one part.
+/// One part of a workpiece, and the loose material that becomes it. A material fits only its own part, whose ghost
+/// beckons while it is carried.
 struct CraftPart {
     std::string name;
     /// The finished part, where it stands in the parent's space.
@@ -21,6 +21,10 @@ struct CraftPart {
     /// How it lies there: turned from the part's pose by these Euler angles, and this much smaller.
     Vector3 restAngles;
     float restScale = 0.5f;
+    /// Added to the mesh's points, for one that was not made in its place.
+    Vector3 offset;
+
+    Vector3 Center() const { return mesh->bounds.Center() + offset; }
 };
 
 /// Adds a whole crafting game under a level that has a brain: ghosts, parts, materials, and the virtual camera, which

@@ -4,6 +4,9 @@ namespace Keldor::Levels {
 
 void RegisterAll() {
     RegisterCuttingDown();
+    RegisterBuildingHouse();
+    RegisterGardenBuilding();
+    RegisterSos();
     RegisterRockThrow();
 }
 
