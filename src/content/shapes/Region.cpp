@@ -12,10 +12,6 @@ Region Region::Oval(Vector3 center, Vector3 radii) {
     return {[=](Vector3 p) { return (Scale(p - center, shrink).Length() - 1) * least; }};
 }
 
-Region Region::Band(Vector3 point, Vector3 across, float width) {
-    return {[=, unit = across.Normalized()](Vector3 p) { return Abs(Dot(p - point, unit)) - width / 2; }};
-}
-
 Region Region::operator&(const Region& other) const {
     return {[a = measure, b = other.measure](Vector3 p) { return Max(a(p), b(p)); }};
 }

@@ -16,8 +16,6 @@ struct Region {
     static Region Above(float y) { return Beyond({0, y, 0}, Vector3::Up); }
     static Region Below(float y) { return Beyond({0, y, 0}, Vector3::Down); }
     static Region Oval(Vector3 center, Vector3 radii);
-    /// The slice of that width through `point`, square to `across`.
-    static Region Band(Vector3 point, Vector3 across, float width);
 
     Region operator&(const Region& other) const;
     Region operator|(const Region& other) const;
