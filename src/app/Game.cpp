@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/AutoInitializer.h"
 #include "content/Content.h"
 #include "content/levels/Harness.h"
 #include "day/DayController.h"
@@ -8,7 +9,6 @@
 #include "engine/widgets/Fonts.h"
 #include "platform/DesktopDevices.h"
 #include "platform/DesktopKit.h"
-#include "ui/UIManager.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -33,12 +33,13 @@ void Game::Start() {
     Day::DayController::CheckDays();
     Scenes::Load(Loading::LoadingMain::SceneName);
     Scenes::LoadRequested();
-    UIManager::Initialize();
+    AutoInitializer::OnLoad();
 }
 
 void Game::StartLevel(const std::string& name) {
     Scenes::Load(Levels::AddHarnessScene(name));
     Scenes::LoadRequested();
+    AutoInitializer::OnLoad();
 }
 
 Runtime::Definition Game::FoldersOfProgram() {

@@ -41,17 +41,19 @@ Shape PrizeWood() {
 }
 
 Shape PrizeCotton() {
-    Shape basket = Cylinder(0.36f, 0.36f).Paint(Palette::DarkStraw);
+    Shape basket = Cylinder(0.36f, 0.36f).Paint(Palette::DarkStraw) +
+                   Dome(0.46f, 0.34f).Move({0, 0.38f, 0}).Paint(Palette::Cotton);
     for (int i = 0; i < 5; ++i)
         basket += Torus(0.36f + 0.03f * i, 0.05f, 24, 8)
                       .Move({0, 0.05f + 0.085f * i, 0})
                       .Paint(i % 2 ? Palette::DarkStraw : Palette::Straw);
-    constexpr int Bolls = 14;
+    constexpr int Bolls = 17;
     for (int i = 0; i < Bolls; ++i) {
         const Vector3 place = onHeap(i, Bolls, 0.4f, 0.34f);
-        basket += cottonBoll().Aim(place + Vector3::Up * 0.2f).Move(place + Vector3::Up * 0.47f);
+        basket += cottonBoll().Scale(1.1f).Aim(place + Vector3::Up * 0.2f).Move(place + Vector3::Up * 0.5f);
     }
-    return basket;
+    const Shape leaf = Leaf({.length = 0.26f, .width = 0.17f, .droop = 70}).Paint(Palette::LightLeaf);
+    return basket + leaf.Rotate({-20, 0, 0}).Move({0, 0.45f, 0.42f}).Ring(7);
 }
 
 Shape PrizeSeedlings() {
@@ -99,29 +101,39 @@ Shape PrizeSword() {
                            .Paint(Palette::Gold) +
                        Capsule({}, {0, 0.22f, 0}, 0.034f).Paint(Palette::DarkRed) +
                        Ellipsoid({0.04f, 0.04f, 0.05f}).Paint(Palette::Red);
-    return (Extrude(blade, 0.045f, 0.018f).Gradient(Palette::White, Palette::Steel) + hilt)
+    return (Extrude(blade, 0.045f, 0.018f).Scale({1.15f, 0.85f, 1}).Gradient(Palette::Steel, Palette::Glass) + hilt)
+               .Scale({1.45f, 1.08f, 1.45f})
                .Rotate({0, 0, -10})
-               .Move({0.14f, 0.88f, 0}) +
+               .Move({0.16f, 0.8f, 0}) +
            Rock({0.3f, 0.17f, 0.26f}, 3).Move({0, 0.04f, 0});
 }
 
 Shape PrizeBananas() {
+    // It hangs from the origin.
     const Shape banana =
-        Tube({{{0, 0.78f, 0}, 0.026f},
-              {{0, 0.69f, -0.1f}, 0.04f},
-              {{0, 0.55f, -0.21f}, 0.088f},
-              {{0, 0.33f, -0.25f}, 0.098f},
-              {{0, 0.13f, -0.17f}, 0.075f},
-              {{0, 0.04f, -0.07f}, 0.028f}},
+        Tube({{{}, 0.03f},
+              {{-0.02f, -0.14f, 0}, 0.042f},
+              {{0.02f, -0.33f, 0}, 0.095f},
+              {{0.2f, -0.57f, 0}, 0.11f},
+              {{0.48f, -0.69f, 0}, 0.09f},
+              {{0.7f, -0.67f, 0}, 0.03f}},
              {.sides = 7})
-            .Paint([](Vector3 at, Vector3) { return Lerp(Palette::Banana, Palette::Lime, (at.y - 0.6f) * 5); }) +
-        Sphere(0.032f).Move({0, 0.035f, -0.06f}).Paint(Palette::DarkBark);
-    const Shape fanned = banana.Move({0, -0.78f, 0}).Rotate({26, 0, 0}).Move({0, 0.74f, 0}).Ring(6);
-    return fanned + Capsule({0, 0.7f, 0}, {0.03f, 0.92f, 0}, 0.05f).Paint(Palette::Olive) +
-           Leaf({.length = 0.4f, .width = 0.22f})
-               .Rotate({-40, 80, 0})
-               .Move({0.03f, 0.88f, 0})
-               .Paint(Palette::LightLeaf);
+            .Paint([](Vector3 at, Vector3) { return Lerp(Palette::Banana, Palette::Lime, (at.y + 0.24f) * 5); }) +
+        Sphere(0.036f).Move({0.71f, -0.67f, 0}).Paint(Palette::DarkBark);
+    Shape bunch = Capsule({}, {-0.03f, 0.07f, 0}, 0.06f).Paint(Palette::Olive);
+    for (const Vector3 angles : {Vector3{0, 0, -8}, {17, 0, 4}, {-17, 0, 4}, {10, 0, 26}, {-10, 0, 26}, {0, 0, 48}})
+        bunch += banana.Rotate(angles);
+    return bunch.Move({-0.36f, 0.8f, 0});
+}
+
+Shape PrizePond() {
+    Shape pond = Cylinder(0.44f, 0.015f, 0, 20).Paint(Palette::Water) +
+                 Torus(0.2f, 0.018f, 20).Move({0, 0.015f, 0}).Paint(Palette::Foam) +
+                 Capsule({{0.1f, 0, 0}, 0.012f}, {{0.21f, 0.15f, 0}, 0.03f}).Ring(7).Paint(Palette::Foam);
+    constexpr int Stones = 15;
+    for (int i = 0; i < Stones; ++i)
+        pond += Stone(0.065f, i).Move({0.46f, 0.015f, 0}).Rotate({0, 360.0f * i / Stones, 0});
+    return pond;
 }
 
 Shape PrizeStand() {

@@ -12,6 +12,8 @@ Shape PrizeSeeds();
 Shape PrizeHut();
 Shape PrizeSword();
 Shape PrizeBananas();
+/// With the splash of something that has just leapt from it.
+Shape PrizePond();
 /// A round islet whose top is at height 0.
 Shape PrizeStand();
 

@@ -10,7 +10,7 @@ namespace {
 
 using Gauge = UICompleteCommonGauge;
 
-constexpr Vector2 PrizePlace{0, 225};
+constexpr Vector2 PrizePlace{0, 240};
 constexpr int PrizePixels = 620;
 /// The dial is a bow about a hub that lies far below it and is not shown.
 constexpr float DialRadius = 640, DialThickness = 124, DialEndAngle = 39;
@@ -112,7 +112,7 @@ SpritePtr needleSprite() {
 }
 
 Gauge& addGauge(WidgetParent parent) {
-    Image& dial = AddPicture(parent, "Gauge", {{0, -215}, DialSize}, dialSprite());
+    Image& dial = AddPicture(parent, "Gauge", {{0, -205}, DialSize}, dialSprite());
     Widget& needle = AddWidget(dial, "Needle", Layout::At(Anchor::BottomLeft, DialHub, {}));
     needle.GetTransform().SetLocalEulerAngles({0, 0, Gauge::LimitAngle});
     AddPicture(needle, "Point", {{0, DialRadius - 112}, needleSprite()->size}, needleSprite());
@@ -174,17 +174,17 @@ UICompleteCommonController::Material addMaterial(SceneObject& root, std::string 
 
 UICompleteCommonController& BuildCompleteScreen() {
     SceneObject& root = Canvas::Create(UIManager::CompletePath, Order::Screen);
-    AddDimmer(root);
+    AddDimmer(root, 0.78f, Palette::DeepSea.Shaded(0.66f));
     Widget& stage = addStage(root);
-    Label& title = AddTitle(root, "", {{0, 620}, {940, 220}});
+    Label& title = AddTitle(root, "", {{0, 630}, {940, 220}});
     PopIn(*title.GetObject().Parent()->GetComponent<Widget>());
 
-    const RewardButtonParts multiplied = AddRewardButton(root, "Multiply", {{0, -465}, {580, 210}}, "0", Icon::Wood);
+    const RewardButtonParts multiplied = AddRewardButton(root, "Multiply", {{0, -500}, {560, 200}}, "0", Icon::Wood);
     multiplied.label->SetFontSize(104);
     Pulse(multiplied.face, 0.04f);
     PopIn(multiplied.background, 0.2f);
     const ButtonParts plain =
-        AddButton(root, "Collect", {{0, -690}, {400, 150}}, {.text = "0", .icon = Icon::Wood, .color = Palette::Info});
+        AddButton(root, "Collect", {{0, -715}, {400, 150}}, {.text = "0", .icon = Icon::Wood, .color = Palette::Info});
     const ButtonParts next = AddButton(root, "Next", {{0, -340}, ButtonSize}, {.text = "Continue", .icon = Icon::Play});
     PopIn(next.background, 0.2f);
 

@@ -10,6 +10,8 @@ using Creatures::Kind;
 using FReward::FRewardType;
 
 constexpr int PicturePixels = 860;
+/// Against the spin, so that a model shows its best side for the first few seconds.
+constexpr float FrontYaw = 85;
 
 /// Fills its object when that is first shown: a run sees few of the rewards.
 class LateModel : public Component {
@@ -32,19 +34,20 @@ private:
 template <Shape (*Model)()>
 void addProp(SceneObject& parent) {
     static const MeshPtr mesh = Model().ToMesh();
-    AddModel(parent, "Prop", mesh);
+    AddModel(parent, "Prop", mesh, {.rotation = {0, FrontYaw, 0}});
 }
 
 void addFish(SceneObject& parent) {
-    Creatures::Add(parent, Kind::Trout, {{0, 0.55f, 0}, {-25, 290, 0}, Vector3::All(2.1f)}).Play("Swim");
+    addProp<Props::PrizePond>(parent);
+    Creatures::Add(parent, Kind::Trout, {{0, 0.58f, 0}, {-28, FrontYaw + 255, 0}, Vector3::All(2.2f)}).Play("Swim");
 }
 
 void addRabbit(SceneObject& parent) {
-    Creatures::Add(parent, Kind::Rabbit, {{}, {0, 240, 0}, Vector3::All(1.8f)});
+    Creatures::Add(parent, Kind::Rabbit, {{}, {0, FrontYaw + 180, 0}, Vector3::All(1.8f)});
 }
 
 void addBird(SceneObject& parent) {
-    Creatures::Add(parent, Kind::BlueBird, {{}, {0, 240, 0}, Vector3::All(0.88f)});
+    Creatures::Add(parent, Kind::BlueBird, {{}, {0, FrontYaw + 180, 0}, Vector3::All(0.88f)});
 }
 
 struct Offer {
@@ -85,13 +88,13 @@ Day::UIFReward& BuildFReward() {
     }
 
     SceneObject& screen = Canvas::Create(root, "Screen", Order::Screen);
-    AddDimmer(screen, 0.75f);
-    Widget& stage = AddWidget(screen, "Stage", {{0, 130}, {PicturePixels, PicturePixels}});
+    AddDimmer(screen, 0.82f, Palette::EveningZenith.Shaded(0.62f));
+    Widget& stage = AddWidget(screen, "Stage", {{0, 160}, {PicturePixels, PicturePixels}});
     PopIn(stage, 0.1f);
     AddRays(stage, {{}, {1500, 1500}});
     AddPicture(stage, "Glow", {{}, {1050, 1050}}, GlowSprite(), Palette::FlameCore.WithAlpha(0.7f));
     AddPicture(stage, "Model", Layout::Fill(), addModelCamera(root));
-    Label& title = AddTitle(screen, "Free gift!", {{0, 650}, {860, 210}}, Palette::Purple);
+    Label& title = AddTitle(screen, "Free gift!", {{0, 680}, {860, 210}}, Palette::Purple);
     PopIn(*title.GetObject().Parent()->GetComponent<Widget>());
     Label& text = AddOutlinedText(screen, "Text", {{0, -335}, {980, 120}}, "", 80);
 

@@ -95,8 +95,8 @@ void addIconAndText(ButtonParts& parts, const ButtonLook& look, float fontSize) 
 
 } // namespace
 
-Image& AddDimmer(WidgetParent parent, float strength) {
-    Image& dimmer = AddPicture(parent, "Dimmer", Layout::Fill(), nullptr, Palette::NightZenith.WithAlpha(strength));
+Image& AddDimmer(WidgetParent parent, float strength, Color color) {
+    Image& dimmer = AddPicture(parent, "Dimmer", Layout::Fill(), nullptr, color.WithAlpha(strength));
     dimmer.SetBlocksPointer(true);
     dimmer.GetObject().AddComponent<Entrance>(Entrance::Style::Fade, 0);
     return dimmer;
@@ -174,14 +174,16 @@ RewardButtonParts AddRewardButton(WidgetParent parent, std::string name, const L
                                   Icon icon) {
     const ButtonParts parts =
         AddButton(parent, std::move(name), layout, {.text = std::move(text), .icon = icon, .color = Palette::Reward});
-    const float side = Min(parts.background.Size().y * 0.62f, 116);
+    Ref<Image> mark = parts.icon;
     if (icon != Icon::Video) {
-        const Layout corner = Layout::At(Anchor::TopLeft, {side * 0.22f, -side * 0.16f}, {side, side});
-        AddIcon(parts.background, corner, Icon::Video).GetTransform().SetLocalEulerAngles({0, 0, 12});
+        const float side = Min(parts.background.Size().y * 0.62f, 116);
+        const Layout corner = Layout::At(Anchor::TopLeft, {side * 0.22f, -side * 0.22f}, {side, side});
+        mark = AddIcon(parts.background, corner, Icon::Video);
+        mark->GetTransform().SetLocalEulerAngles({0, 0, 12});
     }
-    Image& loading =
-        AddPicture(parts.face, "Waiting", {.size = {side * 1.1f, side * 1.1f}}, DiscSprite(), Palette::Ink);
-    AddSpinner(loading, Layout::Fill({8, 8}));
+    // Over the video mark, so that what is offered can still be read.
+    Image& loading = AddPicture(*mark, "Waiting", Layout::Fill({-4, -4}), DiscSprite(), Palette::Ink);
+    AddSpinner(loading, Layout::Fill({6, 6}));
     loading.GetObject().SetActive(false);
     return {parts, parts.button.GetObject().AddComponent<UIRewardButton>(
                        {.button = parts.button, .loading = loading.GetObject()})};

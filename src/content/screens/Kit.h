@@ -28,7 +28,7 @@ inline constexpr float BannerHeight = 130;
 inline constexpr Vector2 ButtonSize{520, 170}, IconButtonSize{150, 160}, TitleSize{760, 180}, CounterSize{290, 96};
 
 /// Darkens all that lies behind it, and keeps the pointer from it.
-Image& AddDimmer(WidgetParent parent, float strength = 0.62f);
+Image& AddDimmer(WidgetParent parent, float strength = 0.62f, Color color = Palette::NightZenith);
 /// Cream and rounded; it keeps the pointer from what lies behind it.
 Image& AddPanel(WidgetParent parent, std::string name, const Layout& layout);
 /// A flat rounded rectangle: a well in a panel, a row, a pill.

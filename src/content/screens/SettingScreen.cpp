@@ -5,7 +5,7 @@
 namespace Keldor::Screens {
 namespace {
 
-constexpr Vector2 ToggleSize{230, 130}, RowSize{720, 170};
+constexpr Vector2 ToggleSize{230, 130}, RowSize{700, 170};
 constexpr float RowSpacing = 24;
 
 /// Stacks the active rows from the top of its panel, and makes the panel as tall as they need.
@@ -72,10 +72,10 @@ public:
     }
 };
 
-Image& addWindow(WidgetParent parent, const std::string& title, float height, Color ribbon) {
-    Image& panel = AddPanel(parent, "Panel", {{}, {860, height}});
+Image& addWindow(WidgetParent parent, const std::string& title, Vector2 size, Color ribbon) {
+    Image& panel = AddPanel(parent, "Panel", {{}, size});
     PopIn(panel);
-    AddTitle(panel, title, Layout::At(Anchor::Top, {}, {620, 180}), ribbon);
+    AddTitle(panel, title, Layout::At(Anchor::Top, {}, {580, 180}), ribbon);
     addCloseButton(panel, title + "Close").GetObject().AddComponent<BackdropShortcut>();
     return panel;
 }
@@ -86,19 +86,19 @@ void addAboutWindow(SceneObject& root, UISetting::Definition& parts) {
     parts.aboutWindow = backdrop.GetObject();
     parts.aboutWindowTrigger = backdrop.GetObject().AddComponent<PointerTrigger>();
 
-    Image& panel = addWindow(backdrop, "About", 1200, Palette::Teal);
+    Image& panel = addWindow(backdrop, "About", {940, 1200}, Palette::Teal);
     panel.SetBlocksPointer(false);
     AddPicture(panel, "Island", {{-220, 380}, {190, 190}}, EmojiSprite(U'🏝'));
     AddText(panel, "Name", {{110, 410}, {420, 120}}, "Keldor", 108, Anchor::Left);
     AddText(panel, "Version", {{114, 325}, {420, 60}}, "Version " + std::string(Build::Version()), 44, Anchor::Left);
     AddText(panel, "Story", {{0, 185}, {720, 150}}, "Washed ashore with nothing,\nat home a day at a time.", 48);
     const auto addLink = [&](const char* name, Vector2 position, Color color) -> Button& {
-        return AddButton(panel, name, {position, {360, 140}}, {.text = name, .color = color}).button;
+        return AddButton(panel, name, {position, {400, 140}}, {.text = name, .color = color}).button;
     };
-    parts.twitterButton = addLink("Twitter", {-190, -10}, Palette::Info);
-    parts.instagramButton = addLink("Instagram", {190, -10}, Palette::Magenta);
-    parts.facebookButton = addLink("Facebook", {-190, -175}, Palette::Denim);
-    parts.youtubeButton = addLink("YouTube", {190, -175}, Palette::Red);
+    parts.twitterButton = addLink("Twitter", {-210, -10}, Palette::Info);
+    parts.instagramButton = addLink("Instagram", {210, -10}, Palette::Magenta);
+    parts.facebookButton = addLink("Facebook", {-210, -175}, Palette::Denim);
+    parts.youtubeButton = addLink("YouTube", {210, -175}, Palette::Red);
     parts.vornButton =
         AddButton(panel, "Vorn", {{0, -400}, {620, 160}}, {.text = "Visit Vorn", .icon = Icon::House}).button;
 }
@@ -108,7 +108,7 @@ void addAboutWindow(SceneObject& root, UISetting::Definition& parts) {
 UISetting& AddSetting(WidgetParent parent) {
     SceneObject& root = Canvas::Create(parent, "UISetting", Order::Dialog);
     UISetting::Definition parts{.tapTrigger = AddDimmer(root).GetObject().AddComponent<PointerTrigger>()};
-    Image& panel = addWindow(root, "Settings", 760, Palette::Info);
+    Image& panel = addWindow(root, "Settings", {820, 760}, Palette::Info);
 
     Image& haptic = addHapticRow(panel);
     parts.haptic = haptic.GetObject();

@@ -1,8 +1,13 @@
 #include "content/island/Island.h"
+#include "content/screens/DebugScreens.h"
 #include "content/screens/SharedScreens.h"
 #include "engine/core/Enum.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Scenes.h"
 #include "platform/DesktopKit.h"
 #include "playtest/gallery/Gallery.h"
+#include "services/debug/DebugPanel.h"
+#include "services/debug/Diagnostics.h"
 #include "ui/UIManager.h"
 
 namespace Keldor::Playtest {
@@ -75,6 +80,21 @@ const GalleryPage Panels("ui-panels", [](Studio& studio) {
     snapAfter(studio, 0.6f, "Settings");
     click("About");
     snapAfter(studio, 0.6f, "About");
+});
+
+const GalleryPage Debug("ui-debug", [](Studio& studio) {
+    studio.Sheet({.columns = 4, .width = 405, .height = 720});
+    Screens::RegisterDebugScreens();
+    DebugPanel::Initialize();
+    Scenes::Load(Ta1::SkinScreenshot::SceneName);
+    snapAfter(studio, 0.5f, "Skin scene");
+    Service<InputQueue>().Press({28, Screen::Height - 28});
+    snapAfter(studio, DebugPanel::HoldSeconds + 0.5f, "Panel");
+    Service<InputQueue>().Release();
+    click(Ta1::Ta1::SceneName);
+    snapAfter(studio, 0.5f, "Complete scene");
+    Service<InputQueue>().Press(Screen::Center);
+    snapAfter(studio, 4, "After a press");
 });
 
 } // namespace
