@@ -39,6 +39,8 @@ public:
     bool IsBusy() const { return _isBusy; }
     void SetBusy(bool isBusy) { _isBusy = isBusy; }
     bool IsReward() const { return _isReward; }
+    /// It is not greyed.
+    bool IsActive() const { return !_definition.bgDisable->IsActiveSelf(); }
 
 private:
     bool onButtonClick();
