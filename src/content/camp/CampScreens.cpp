@@ -23,12 +23,14 @@ constexpr Color Greyed = Palette::Disabled;
 ControllerPtr slideController() {
     constexpr Vector3 Above{0, 400, 0}, Below{0, -1100, 0};
     constexpr float ShowSeconds = 0.35f, HideSeconds = 0.25f;
-    static const ClipPtr show = MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
-                                      Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutCubic}}),
-                                      Track::Active("Shield", {{0, false}})}});
-    static const ClipPtr hide = MakeClip({.tracks = {Track::Position("Upper", {{0, {}}, {HideSeconds, Above, Ease::InQuad}}),
-                                      Track::Position("Lower", {{0, {}}, {HideSeconds, Below, Ease::InQuad}}),
-                                      Track::Active("Shield", {{0, true}})}});
+    static const ClipPtr show =
+        MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
+                             Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutCubic}}),
+                             Track::Active("Shield", {{0, false}})}});
+    static const ClipPtr hide =
+        MakeClip({.tracks = {Track::Position("Upper", {{0, {}}, {HideSeconds, Above, Ease::InQuad}}),
+                             Track::Position("Lower", {{0, {}}, {HideSeconds, Below, Ease::InQuad}}),
+                             Track::Active("Shield", {{0, true}})}});
     static const ControllerPtr controller = MakeController({.states = {{"Show", show}, {"Hide", hide}}});
     return controller;
 }
@@ -46,7 +48,8 @@ Frame addFrame(SceneObject& parent, std::string name, std::string backName) {
     Widget& upper = AddWidget(screen, "Upper");
     Widget& lower = AddWidget(screen, "Lower");
     AddWidget(screen, "Shield").SetBlocksPointer(true);
-    Button& back = AddButton(upper, std::move(backName), BackLayout, {.icon = Icon::Close, .color = Palette::Danger}).button;
+    Button& back =
+        AddButton(upper, std::move(backName), BackLayout, {.icon = Icon::Close, .color = Palette::Danger}).button;
     return {screen, upper, lower, back, screen.AddComponent<Animator>({.controller = slideController()})};
 }
 
@@ -58,9 +61,14 @@ class Fleeting : public Component {
 /// Springs up, shakes its head, and goes again.
 Animator& addNotice(WidgetParent parent, float height, Icon icon, std::string text) {
     constexpr Vector3 Full = Vector3::One;
-    static const ControllerPtr controller = MakeController({.states = {{"Play", MakeClip({.tracks = {
-        Track::Scale("Pill", {{0, {}}, {0.2f, Full, Ease::OutBack}, {1.5f, Full}, {1.7f, {}, Ease::InQuad}}),
-        Track::Rotation("Pill", {{0.15f, {}}, {0.25f, {0, 0, 4}}, {0.37f, {0, 0, -3}}, {0.5f, {}}})}})}}});
+    static const ControllerPtr controller = MakeController(
+        {.states = {
+             {"Play",
+              MakeClip({.tracks = {
+                            Track::Scale(
+                                "Pill", {{0, {}}, {0.2f, Full, Ease::OutBack}, {1.5f, Full}, {1.7f, {}, Ease::InQuad}}),
+                            Track::Rotation("Pill",
+                                            {{0.15f, {}}, {0.25f, {0, 0, 4}}, {0.37f, {0, 0, -3}}, {0.5f, {}}})}})}}});
     Widget& notice = AddWidget(parent, "NotEnough", Layout::At(Anchor::Bottom, {0, height}, {760, 124}));
     Image& pill = AddTile(notice, "Pill", Layout::Fill(), Palette::Ink, 62);
     AddTile(pill, "Face", Layout::Fill({6, 6}), Palette::Danger, 56);
@@ -95,7 +103,8 @@ UIRewardButton& addOffer(Button& button, Vector2 markPosition) {
 UIUpgradeButton& addUpgradeButton(WidgetParent parent, std::string name, float x, Icon icon, std::string title) {
     constexpr Vector2 Size{500, 300};
     constexpr Layout TagLayout = Layout::At(Anchor::Bottom, {0, 88}, {400, 84});
-    const ButtonParts parts = AddButton(parent, std::move(name), Layout::At(Anchor::Bottom, {x, BannerHeight + 20 + Size.y / 2}, Size), {});
+    const ButtonParts parts =
+        AddButton(parent, std::move(name), Layout::At(Anchor::Bottom, {x, BannerHeight + 20 + Size.y / 2}, Size), {});
     Image& card = parts.background;
     Image& greyed = AddPicture(card, "Greyed", Layout::Fill(), ButtonSprite(Greyed));
     AddIcon(card, Layout::At(Anchor::TopLeft, {112, -72}, {180, 180}), icon);
@@ -152,7 +161,8 @@ Day::UISkinCell& buildSkinCell() {
 
 /// One of the garden screen's three faces: a panel with a ribbon.
 Image& addGardenArea(WidgetParent parent, std::string name, std::string title, float height) {
-    Image& panel = AddPanel(parent, std::move(name), Layout::At(Anchor::Bottom, {0, BannerHeight + 20 + height / 2}, {800, height}));
+    Image& panel = AddPanel(parent, std::move(name),
+                            Layout::At(Anchor::Bottom, {0, BannerHeight + 20 + height / 2}, {800, height}));
     AddTitle(panel, std::move(title), Layout::At(Anchor::Top, {0, -10}, {660, 150}), Palette::Teal);
     return panel;
 }
@@ -170,7 +180,8 @@ Day::UIHomeGarden& addGardenUi(SceneObject& garden) {
          .harvestArea = harvest.GetObject(),
          .seedButton = AddButton(seed, "GardenSeed", ButtonLayout, {.text = "Plant", .icon = Icon::Plant}).button,
          .harvestRewardButton = AddRewardButton(growing, "GardenSkip", ButtonLayout, "Ripen now").reward,
-         .harvestButton = AddButton(harvest, "GardenHarvest", ButtonLayout, {.text = "Harvest", .icon = Icon::Cotton}).button,
+         .harvestButton =
+             AddButton(harvest, "GardenHarvest", ButtonLayout, {.text = "Harvest", .icon = Icon::Cotton}).button,
          .backButton = frame.back,
          .remainText = AddText(growing, "Remain", {{100, 72}, {400, 140}}, "", 120, Anchor::Left),
          .animator = frame.animator});
@@ -192,10 +203,13 @@ UIUpgrade& AddUpgradeScreen(SceneObject& parent) {
 Day::UISkin& AddWardrobe(SceneObject& parent) {
     constexpr float PanelHeight = 800, PanelTop = BannerHeight + PanelHeight;
     const Frame frame = addFrame(parent, "UISkin", "SkinBack");
-    Image& panel = AddPanel(frame.lower, "Panel", Layout::At(Anchor::Bottom, {0, BannerHeight + PanelHeight / 2}, {1060, PanelHeight}));
-    ScrollList& list = ScrollList::Create(panel, "Skins", Layout::Fill({30, 36}), {.columns = 4, .cellSize = CellSize, .spacing = {16, 16}, .padding = 8});
-    const ButtonParts garden = AddButton(frame.lower, "SkinGarden", Layout::At(Anchor::BottomRight, {-135, PanelTop + 125}, {190, 200}),
-                                         {.icon = Icon::Plant, .color = Palette::Teal, .caption = "Garden"});
+    Image& panel = AddPanel(frame.lower, "Panel",
+                            Layout::At(Anchor::Bottom, {0, BannerHeight + PanelHeight / 2}, {1060, PanelHeight}));
+    ScrollList& list = ScrollList::Create(panel, "Skins", Layout::Fill({30, 36}),
+                                          {.columns = 4, .cellSize = CellSize, .spacing = {16, 16}, .padding = 8});
+    const ButtonParts garden =
+        AddButton(frame.lower, "SkinGarden", Layout::At(Anchor::BottomRight, {-135, PanelTop + 125}, {190, 200}),
+                  {.icon = Icon::Plant, .color = Palette::Teal, .caption = "Garden"});
     return frame.screen.AddComponent<Day::UISkin>(
         {.cellTemplate = buildSkinCell,
          .content = list.Content(),

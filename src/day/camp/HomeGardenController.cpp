@@ -57,9 +57,12 @@ void HomeGardenController::StartGarden() {
     _gardenStatus = GetGardenStatus();
     auto& machine = _stateMachine.emplace(DestroyToken());
     machine.RegisterAction(State::UI, [this](auto) { return enterUI(); }, [this](float) { updateUI(); });
-    machine.RegisterAction(State::Harvest, [this](auto) { return enterHarvest(); }, [this](float) { updateSequence(State::HarvestComplete); });
+    machine.RegisterAction(
+        State::Harvest, [this](auto) { return enterHarvest(); },
+        [this](float) { updateSequence(State::HarvestComplete); });
     machine.RegisterAction(State::HarvestComplete, [this](auto) { return enterHarvestComplete(); });
-    machine.RegisterAction(State::Plant, [this](auto) { return enterPlant(); }, [this](float) { updateSequence(State::PlantComplete); });
+    machine.RegisterAction(
+        State::Plant, [this](auto) { return enterPlant(); }, [this](float) { updateSequence(State::PlantComplete); });
     machine.RegisterAction(State::PlantComplete, [this](auto) { return enterPlantComplete(); });
     machine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
     machine.RegisterAction(State::Back, [this](auto) { return enterBack(); });

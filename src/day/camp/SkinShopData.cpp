@@ -5,7 +5,8 @@
 namespace Keldor {
 
 SkinProductData::SkinProductData(const DataNode& node)
-    : skinId(node["SkinId"].Enum<Skin::SkinId>()), unlockDay(node["UnlockDay"].Int({.min = 0})),
+    : skinId(node["SkinId"].Enum<Skin::SkinId>()),
+      unlockDay(node["UnlockDay"].Int({.min = 0})),
       type(node["Type"].Enum<SkinProductType>()),
       cost(type == SkinProductType::Cotton ? node["Cost"].Int({.min = 0}) : 0) {}
 

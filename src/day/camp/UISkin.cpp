@@ -180,22 +180,15 @@ bool UISkin::OnClick(SkinId skinId) {
         return false;
     const SkinProductData product = _skinProductMap.at(skinId);
     switch (CalcStatus(product)) {
-    case Status::Locked:
-        break;
+    case Status::Locked: break;
     case Status::CottonLack:
         _definition.notEnoughAnimator->GetObject().SetActive(true);
         _definition.notEnoughAnimator->Play("Play");
         break;
-    case Status::CottonEnough:
-        executeInBusy([this, product] { return purchaseTask(product); }).Detach(*this);
-        break;
-    case Status::Rewardable:
-        cancelRewards();
-        return true;
+    case Status::CottonEnough: executeInBusy([this, product] { return purchaseTask(product); }).Detach(*this); break;
+    case Status::Rewardable: cancelRewards(); return true;
     case Status::Owned:
-    case Status::Selected:
-        selectSkin(skinId);
-        break;
+    case Status::Selected: selectSkin(skinId); break;
     }
     return false;
 }

@@ -24,7 +24,8 @@ void UIUpgradeButton::Setup(std::string logName, std::function<void()> onClick, 
     _onClick = std::move(onClick);
     _onRewarded = std::move(onRewarded);
     _definition.rewardButton->Setup(
-        std::move(logName), [this] { return onButtonClick(); }, [this](bool isRewarded) { onRewardClosed(isRewarded); });
+        std::move(logName), [this] { return onButtonClick(); },
+        [this](bool isRewarded) { onRewardClosed(isRewarded); });
 }
 
 void UIUpgradeButton::Refresh(bool isReward, int level, int maxLevel, int cost, bool isActive) {

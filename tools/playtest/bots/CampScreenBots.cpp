@@ -10,7 +10,8 @@ namespace {
 using Day::UISkin;
 using Day::UISkinCell;
 
-/// Seconds for which the bot looks at what a tap has done, and at a turning mark before it gives up on an advertisement.
+/// Seconds for which the bot looks at what a tap has done, and at a turning mark before it gives up on an
+/// advertisement.
 constexpr float Glance = 0.5f, AdPatience = 2;
 
 /// `backButton` is covered for as long as the advertisement shows.
@@ -63,7 +64,8 @@ const UISkinCell* firstCell(UISkinCell::Status status) {
 Task<> tapCell(Bot& bot, const UISkinCell& cell) {
     constexpr float Margin = 80, DragSeconds = 0.4f, LongestDrag = 500, ShortestDrag = 150;
     const Button& button = *cell.GetObject().GetComponent<Button>();
-    const Rect list = cell.GetObject().GetComponentInParent<ScrollList>()->GetObject().GetComponent<Widget>()->ScreenRect();
+    const Rect list =
+        cell.GetObject().GetComponentInParent<ScrollList>()->GetObject().GetComponent<Widget>()->ScreenRect();
     const Vector2 middle = (list.min + list.max) / 2;
     for (;;) {
         const float distance = middle.y - cell.GetTransform().Position().y;
@@ -87,7 +89,8 @@ Task<> wardrobe(Bot& bot) {
         co_await bot.Notice([&] { return !screen.IsBusy() && CanPress("SkinBack"); });
         if (const UISkinCell* cell = firstCell(UISkinCell::Status::CottonEnough)) {
             co_await tapCell(bot, *cell);
-        } else if (const UISkinCell* offer = firstCell(UISkinCell::Status::Rewardable); offer && std::exchange(wantsOffer, false)) {
+        } else if (const UISkinCell* offer = firstCell(UISkinCell::Status::Rewardable);
+                   offer && std::exchange(wantsOffer, false)) {
             co_await tapCell(bot, *offer);
             co_await sitOutOffer(bot, "SkinBack");
         } else {
