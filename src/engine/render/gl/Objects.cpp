@@ -1,5 +1,7 @@
 #include "engine/render/gl/Objects.h"
 
+#include "engine/math/Scalar.h"
+
 #include <GLES3/gl3.h>
 
 namespace Keldor::Gl {
@@ -32,6 +34,21 @@ void attachSamples(const Handle& buffer, GLenum attachment, GLenum format, int s
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
+}
+
+/// Turns RGBA pixels into those of the next smaller level, in place.
+void halve(std::vector<unsigned char>& pixels, int& width, int& height) {
+    const int halfWidth = Max(width / 2, 1), halfHeight = Max(height / 2, 1);
+    const int right = width > 1 ? 4 : 0, above = height > 1 ? width * 4 : 0;
+    unsigned char* to = pixels.data();
+    for (int y = 0; y < halfHeight; ++y)
+        for (int x = 0; x < halfWidth; ++x) {
+            const unsigned char* from = &pixels[(y * height / halfHeight * width + x * width / halfWidth) * 4];
+            for (int channel = 0; channel < 4; ++channel, ++from)
+                *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
+        }
+    width = halfWidth;
+    height = halfHeight;
 }
 
 } // namespace
@@ -74,7 +91,13 @@ void Picture::Upload(std::vector<unsigned char> pixels) {
             pixels[pixel + channel] = (pixels[pixel + channel] * pixels[pixel + 3] + 127) / 255;
     glBindTexture(GL_TEXTURE_2D, Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    RefreshSmallerLevels();
+
+    // Not left to the driver: a software rasteriser first compiles code for it, which holds up the first frame.
+    int width = _width, height = _height;
+    for (int level = 1; _hasSmallerLevels && level <= SmallestLevel && width * height > 1; ++level) {
+        halve(pixels, width, height);
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    }
 }
 
 void Picture::RefreshSmallerLevels() {
