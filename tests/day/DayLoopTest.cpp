@@ -276,6 +276,12 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
     }
 }
 
+TEST_F(DayLoop, ACampThatCannotBeBuiltEndsTheRunAndNamesItsFile) {
+    assets.Write("Prices.json", "{}");
+    Open().Start();
+    EXPECT_THAT([&] { Play().Wait(2); }, testing::ThrowsMessage<DataError>(HasSubstr("Prices.json")));
+}
+
 TEST_F(DayLoop, TheLoadingScreenWaitsOneToTenSecondsForTheKitAndLogsTheInstallOnce) {
     for (const auto& [kitSeconds, staySeconds] : {std::pair{0.0f, 1.0f}, {4, 4}, {1000, 10}}) {
         Open();

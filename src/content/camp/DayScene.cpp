@@ -1,7 +1,8 @@
 #include "content/camp/DayScene.h"
 
 #include "content/camp/Camp.h"
-#include "content/camp/Flotsam.h"
+#include "content/camp/CampScreens.h"
+#include "content/camp/Wreck.h"
 #include "content/camp/Hud.h"
 #include "content/characters/People.h"
 #include "content/island/Island.h"
@@ -91,7 +92,7 @@ Day::HomeController& addHome() {
     const HudParts hud = AddHud(home);
     return home.AddComponent<Day::HomeController>({.camera = addCameraRig(home),
                                                    .playerMessage = addBubble(home),
-                                                   .ui = hud.hud,
+                                                   .ui = hud.hud, .uiUpgrade = Camp::AddUpgradeScreen(home), .homeGardenController = Camp::AddGardenScreen(home), .uiSkin = Camp::AddWardrobe(home),
                                                    .uiCrossPromo = hud.crossPromo});
 }
 
@@ -100,7 +101,7 @@ Day::HomeController& addHome() {
 void BuildDayScene() {
     Day::DayEnvironment& environment = BuildIsland();
     SceneObject& day = SceneObject::Create("Day");
-    Camp::AddFlotsam(day);
+    Camp::AddWreck(day);
     day.AddComponent<Day::DayController>(
         {.transitionCamera = addCamera(day.AddChild("TransitionCamera"), MainView.fieldOfView),
          .homeController = addHome(),

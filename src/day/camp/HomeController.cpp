@@ -3,7 +3,10 @@
 #include "day/camp/DayCamera.h"
 #include "day/camp/DayChest.h"
 #include "day/camp/DecorationSystem.h"
+#include "day/camp/HomeGardenController.h"
 #include "day/camp/UIDay.h"
+#include "day/camp/UISkin.h"
+#include "day/camp/UIUpgrade.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "services/AdManager.h"
@@ -18,11 +21,9 @@ constexpr float GlideInSeconds = 1;
 } // namespace
 
 HomeController::HomeController(const Definition& definition)
-    : _camera(definition.camera),
-      _playerMessage(definition.playerMessage),
-      _ui(definition.ui),
-
-      _uiCrossPromo(definition.uiCrossPromo) {}
+    : _camera(definition.camera), _playerMessage(definition.playerMessage), _ui(definition.ui),
+      _uiUpgrade(definition.uiUpgrade), _homeGardenController(definition.homeGardenController),
+      _uiSkin(definition.uiSkin), _uiCrossPromo(definition.uiCrossPromo) {}
 
 void HomeController::OnCreate() {
     _ui->Setup({.onStartClick = [this] { _clicks.isStart = true; },
@@ -31,22 +32,38 @@ void HomeController::OnCreate() {
                 .onGardenClick = [this] { _clicks.isGarden = true; },
                 .onSettingClick = [this] { _clicks.isSetting = true; }});
     _ui->Hide();
+    _uiSkin->Hide();
+    _uiUpgrade->Hide();
+    _homeGardenController->GetObject().SetActive(false);
     registerStates();
+    registerScreenStates();
 }
 
 void HomeController::registerStates() {
     _stateMachine.RegisterAction(State::Start, [this](auto) { return enterStart(); });
-    _stateMachine.RegisterAction(
-        State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); },
-        [this](auto) { return exitHome(); });
+    _stateMachine.RegisterAction(State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); }, [this](auto) { return exitHome(); });
     _stateMachine.RegisterAction(State::Setting, [this](auto) { return enterSetting(); });
     _stateMachine.RegisterAction(State::Chest, [this](auto) { return enterChest(); });
     _stateMachine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
 }
 
-void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera&, std::function<void(Camera&)>) {
+void HomeController::registerScreenStates() {
+    _stateMachine.RegisterAction(State::Upgrade, [this](auto) { return enterUpgrade(); }, [this](float) { updateUpgrade(); }, [this](auto) { return _uiUpgrade->HideAsync(); });
+    _stateMachine.RegisterAction(State::Skin, nullptr, [this](float) { updateSkin(); });
+    _stateMachine.RegisterAction(State::Garden, [this](auto) { return enterGarden(); }, [this](float) { updateGarden(); });
+    _stateMachine.RegisterTransitionAction(State::Home, State::Upgrade, [this](auto) { return transitHomeToUpgrade(); });
+    _stateMachine.RegisterTransitionAction(State::Home, State::Skin, [this](auto) { return transitHomeToSkin(); });
+    _stateMachine.RegisterTransitionAction(State::Skin, State::Home, [this](auto) { return transitSkinToHome(); });
+    _stateMachine.RegisterTransitionAction(State::Skin, State::Garden, [this](auto) { return _uiSkin->HideAsync(); });
+}
+
+void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera& transitionCamera,
+                           std::function<void(Camera&)> onCameraChange) {
     _player = player;
     _decorationSystem = decoSystem;
+    _homeGardenController->Setup(decoSystem, *_camera, transitionCamera);
+    _homeGardenController->OnCameraChanged = std::move(onCameraChange);
+    _uiUpgrade->Setup(decoSystem, *_camera);
     _uiCrossPromo->GetObject().SetActive(true);
 }
 
@@ -84,7 +101,7 @@ Task<> HomeController::enterHome() {
     _playerMessage->ShowEmoji(_dayData->playerEmojiType);
     _camera->MoveToCenter();
     const bool canUpgrade = _decorationSystem->CanUpgradeHouse() || _decorationSystem->CanUpgradeDeco();
-    co_await _ui->ShowAsync(canUpgrade, false);
+    co_await _ui->ShowAsync(canUpgrade, _uiSkin->CanExchangeAny());
     _uiCrossPromo->Show();
     _camera->SetCanDrag(true);
     _clicks = {};
@@ -95,6 +112,12 @@ void HomeController::updateHome() {
         _stateMachine.ChangeState(State::Chest);
     else if (_clicks.isStart)
         _stateMachine.ChangeState(State::Complete);
+    else if (_clicks.isUpgrade)
+        _stateMachine.ChangeState(State::Upgrade);
+    else if (_clicks.isSkin)
+        _stateMachine.ChangeState(State::Skin);
+    else if (_clicks.isGarden)
+        _stateMachine.ChangeState(State::Garden);
     else if (_clicks.isSetting)
         _stateMachine.ChangeState(State::Setting);
 }
@@ -136,6 +159,53 @@ Task<> HomeController::enterComplete() {
     _playerMessage->Hide();
     _isCompleted = true;
     co_return;
+}
+
+Task<> HomeController::transitHomeToUpgrade() {
+    _playerMessage->Hide();
+    co_await _ui->HideAsync();
+    co_await _uiUpgrade->ShowAsync();
+}
+
+Task<> HomeController::enterUpgrade() {
+    _camera->SetCanDrag(true);
+    co_return;
+}
+
+void HomeController::updateUpgrade() {
+    if (_uiUpgrade->CanClose())
+        _stateMachine.ChangeState(State::Home);
+}
+
+Task<> HomeController::transitHomeToSkin() {
+    _camera->SetCanDrag(false);
+    _playerMessage->Hide();
+    co_await WhenAll(_camera->PlayZoomIn(), _ui->HideAsync());
+    co_await _uiSkin->ShowAsync(*_player);
+}
+
+void HomeController::updateSkin() {
+    if (_uiSkin->CanClose())
+        _stateMachine.ChangeState(State::Home);
+    else if (_uiSkin->IsGardenRequested())
+        _stateMachine.ChangeState(State::Garden);
+}
+
+Task<> HomeController::transitSkinToHome() {
+    return WhenAll(_camera->PlayZoomOut(), _uiSkin->HideAsync());
+}
+
+Task<> HomeController::enterGarden() {
+    _homeGardenController->GetObject().SetActive(true);
+    _homeGardenController->StartGarden();
+    co_await _ui->HideAsync();
+}
+
+void HomeController::updateGarden() {
+    if (!_homeGardenController->IsCompleted())
+        return;
+    _homeGardenController->GetObject().SetActive(false);
+    _stateMachine.ChangeState(State::Home);
 }
 
 } // namespace Keldor::Day

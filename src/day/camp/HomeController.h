@@ -6,7 +6,8 @@
 
 namespace Keldor {
 class UICrossPromo;
-}
+class UIUpgrade;
+} // namespace Keldor
 
 namespace Keldor::Day {
 
@@ -15,7 +16,7 @@ class DecorationSystem;
 class HomeGardenController;
 class UIDay;
 class UISkin;
-class UIUpgrade;
+
 
 /// The stay in the camp with which every day begins: the HUD, the screens that it leads to, and the chest. Start
 /// completes it, and it never fails.

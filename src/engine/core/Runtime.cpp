@@ -47,7 +47,8 @@ void Runtime::Step(float realSeconds) {
     Clock& clock = GetService<Clock>();
     clock.Advance(realSeconds);
     GetService<InputQueue>().Sample();
-    Guarded(Scenes::LoadRequested);
+    // Not guarded: without its scene a run could only go on showing nothing.
+    Scenes::LoadRequested();
     runStages(Stage::FirstFrame, Stage::FirstFrame);
     while (clock.BeginFixedStep())
         runStages(Stage::FixedStep, Stage::Physics);

@@ -1,4 +1,4 @@
-#include "content/camp/Flotsam.h"
+#include "content/camp/Wreck.h"
 
 #include "content/island/Sites.h"
 #include "content/props/Nature.h"
@@ -49,20 +49,15 @@ Shape bottle() {
         .Move({0, 0.04f, 0});
 }
 
-Shape onSand(const Shape& shape, Vector2 place, float yaw, float scale = 1) {
-    return shape.Scale(scale).Rotate({0, yaw, 0}).Move(OnGround({place.x, 0, place.y}));
+Shape onSand(const Shape& shape, Vector2 place, float yaw) {
+    return shape.Rotate({0, yaw, 0}).Move(OnGround({place.x, 0, place.y}));
 }
 
 } // namespace
 
-void AddFlotsam(SceneObject& parent) {
-    static const MeshPtr mesh =
-        (onSand(raft().Rotate({0, 0, 5}), {-2.1f, 18}, 40) + onSand(bottle(), {-1.25f, 5.45f}, 25) +
-         onSand(Props::Starfish(), {1.05f, 4.7f}, 20, 1.2f) + onSand(Props::Starfish(), {-2.6f, 10.2f}, 50, 1.3f) +
-         onSand(Props::Seashell(), {-0.6f, 4.75f}, 160) + onSand(Props::Seashell(), {1.2f, 9.6f}, 210, 1.3f) +
-         onSand(Props::Seashell(), {0.9f, 2.9f}, 190) + onSand(Props::Starfish(), {-0.7f, 2.85f}, 0))
-            .ToMesh("Flotsam");
-    AddModel(parent, "Flotsam", mesh);
+void AddWreck(SceneObject& parent) {
+    static const MeshPtr mesh = (onSand(raft().Rotate({0, 0, 5}), {-2.1f, 18}, 40) + onSand(bottle(), {-1.15f, 4.85f}, 25)).ToMesh("Wreck");
+    AddModel(parent, "Wreck", mesh);
 }
 
 } // namespace Keldor::Camp
