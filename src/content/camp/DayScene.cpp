@@ -2,8 +2,8 @@
 
 #include "content/camp/Camp.h"
 #include "content/camp/CampScreens.h"
-#include "content/camp/Wreck.h"
 #include "content/camp/Hud.h"
+#include "content/camp/Wreck.h"
 #include "content/characters/People.h"
 #include "content/island/Island.h"
 #include "content/screens/SharedScreens.h"
@@ -92,7 +92,10 @@ Day::HomeController& addHome() {
     const HudParts hud = AddHud(home);
     return home.AddComponent<Day::HomeController>({.camera = addCameraRig(home),
                                                    .playerMessage = addBubble(home),
-                                                   .ui = hud.hud, .uiUpgrade = Camp::AddUpgradeScreen(home), .homeGardenController = Camp::AddGardenScreen(home), .uiSkin = Camp::AddWardrobe(home),
+                                                   .ui = hud.hud,
+                                                   .uiUpgrade = Camp::AddUpgradeScreen(home),
+                                                   .homeGardenController = Camp::AddGardenScreen(home),
+                                                   .uiSkin = Camp::AddWardrobe(home),
                                                    .uiCrossPromo = hud.crossPromo});
 }
 

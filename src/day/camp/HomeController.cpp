@@ -21,9 +21,13 @@ constexpr float GlideInSeconds = 1;
 } // namespace
 
 HomeController::HomeController(const Definition& definition)
-    : _camera(definition.camera), _playerMessage(definition.playerMessage), _ui(definition.ui),
-      _uiUpgrade(definition.uiUpgrade), _homeGardenController(definition.homeGardenController),
-      _uiSkin(definition.uiSkin), _uiCrossPromo(definition.uiCrossPromo) {}
+    : _camera(definition.camera),
+      _playerMessage(definition.playerMessage),
+      _ui(definition.ui),
+      _uiUpgrade(definition.uiUpgrade),
+      _homeGardenController(definition.homeGardenController),
+      _uiSkin(definition.uiSkin),
+      _uiCrossPromo(definition.uiCrossPromo) {}
 
 void HomeController::OnCreate() {
     _ui->Setup({.onStartClick = [this] { _clicks.isStart = true; },
@@ -41,17 +45,23 @@ void HomeController::OnCreate() {
 
 void HomeController::registerStates() {
     _stateMachine.RegisterAction(State::Start, [this](auto) { return enterStart(); });
-    _stateMachine.RegisterAction(State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); }, [this](auto) { return exitHome(); });
+    _stateMachine.RegisterAction(
+        State::Home, [this](auto) { return enterHome(); }, [this](float) { updateHome(); },
+        [this](auto) { return exitHome(); });
     _stateMachine.RegisterAction(State::Setting, [this](auto) { return enterSetting(); });
     _stateMachine.RegisterAction(State::Chest, [this](auto) { return enterChest(); });
     _stateMachine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
 }
 
 void HomeController::registerScreenStates() {
-    _stateMachine.RegisterAction(State::Upgrade, [this](auto) { return enterUpgrade(); }, [this](float) { updateUpgrade(); }, [this](auto) { return _uiUpgrade->HideAsync(); });
+    _stateMachine.RegisterAction(
+        State::Upgrade, [this](auto) { return enterUpgrade(); }, [this](float) { updateUpgrade(); },
+        [this](auto) { return _uiUpgrade->HideAsync(); });
     _stateMachine.RegisterAction(State::Skin, nullptr, [this](float) { updateSkin(); });
-    _stateMachine.RegisterAction(State::Garden, [this](auto) { return enterGarden(); }, [this](float) { updateGarden(); });
-    _stateMachine.RegisterTransitionAction(State::Home, State::Upgrade, [this](auto) { return transitHomeToUpgrade(); });
+    _stateMachine.RegisterAction(
+        State::Garden, [this](auto) { return enterGarden(); }, [this](float) { updateGarden(); });
+    _stateMachine.RegisterTransitionAction(State::Home, State::Upgrade,
+                                           [this](auto) { return transitHomeToUpgrade(); });
     _stateMachine.RegisterTransitionAction(State::Home, State::Skin, [this](auto) { return transitHomeToSkin(); });
     _stateMachine.RegisterTransitionAction(State::Skin, State::Home, [this](auto) { return transitSkinToHome(); });
     _stateMachine.RegisterTransitionAction(State::Skin, State::Garden, [this](auto) { return _uiSkin->HideAsync(); });

@@ -17,7 +17,6 @@ class HomeGardenController;
 class UIDay;
 class UISkin;
 
-
 /// The stay in the camp with which every day begins: the HUD, the screens that it leads to, and the chest. Start
 /// completes it, and it never fails.
 class HomeController : public LevelControllerBase {
