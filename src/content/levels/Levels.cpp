@@ -4,6 +4,8 @@ namespace Keldor::Levels {
 
 void RegisterAll() {
     RegisterCuttingDown();
+    RegisterMakeFire();
+    RegisterMakeBonfire();
     RegisterBuildingHouse();
     RegisterGardenBuilding();
     RegisterSos();
