@@ -29,7 +29,6 @@ constexpr float CelebrationDelay = 1;
 constexpr float FarClip = 200;
 /// Degrees by which a level must turn the light for it to count.
 constexpr float LightAngleTolerance = 0.1f;
-constexpr const char* CelebrationTitle = "You survived!";
 
 /// The days that follow each other for ever once the list has been played through.
 std::vector<GameData::DayListData> repeatableDays() {
@@ -195,7 +194,7 @@ Task<> DayController::payTask(int day) {
         UIManager::GetUIConfetti().PlayBig();
     showReviewIfNeed(day);
     co_await UIManager::GetUICompleteCommonController().ShowAsync(UICompleteCommonController::Type::Wood,
-                                                                  CelebrationTitle, pay);
+                                                                  UICompleteCommonController::CelebrationTitle, pay);
 }
 
 Task<> DayController::offerFRewardTask(FRewardType type) {

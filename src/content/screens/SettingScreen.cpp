@@ -53,7 +53,7 @@ Layout rowLayout() {
 Image& addHapticRow(Widget& panel) {
     Image& row = AddTile(panel, "Haptic", rowLayout());
     AddIcon(row, Layout::At(Anchor::Left, {90, 0}, {116, 116}), Icon::Vibration);
-    AddText(row, "Text", Layout::At(Anchor::Left, {320, 0}, {300, 90}), "Vibration", 58, Anchor::Left);
+    AddText(row, "Text", Layout::At(Anchor::Left, {295, 0}, {270, 90}), "Vibration", 54, Anchor::Left);
     return row;
 }
 
