@@ -10,6 +10,7 @@ void RegisterAll() {
     RegisterGardenBuilding();
     RegisterSos();
     RegisterRockThrow();
+    RegisterMosquito();
 }
 
 } // namespace Keldor::Levels

@@ -39,4 +39,16 @@ SceneObject& AddOverlayOf(Camera& camera, SceneObject& parent) {
     return group.GetObject();
 }
 
+SceneObject& AddOwnBodyOf(Camera& camera, SceneObject& parent) {
+    constexpr float SeenWithin = 0.8f, SinkPerMetre = 1.6f;
+    SceneObject& body = parent.AddChild("OwnBody");
+    EveryFrame(Stage::Particles).Subscribe(body, [&body, camera = Ref(camera)] {
+        const Camera* shown = Camera::Main();
+        const float away = shown ? Distance(shown->GetTransform().Position(), camera->GetTransform().Position()) : 0;
+        body.GetTransform().SetLocalPosition(Vector3::Down * Min(away, SeenWithin) * SinkPerMetre);
+        body.SetActive(away < SeenWithin);
+    });
+    return body;
+}
+
 } // namespace Keldor::Levels

@@ -20,5 +20,8 @@ VirtualCamera& AddVirtualCamera(SceneObject& parent, std::string name, const Sho
 
 /// A canvas under `parent` that shows only while that camera is in view: not during the flights in and out.
 SceneObject& AddOverlayOf(Camera& camera, SceneObject& parent);
+/// A group under `parent` for the castaway's own arms. They rise into place as the view arrives at that camera, and are
+/// not seen hanging in the air from elsewhere.
+SceneObject& AddOwnBodyOf(Camera& camera, SceneObject& parent);
 
 } // namespace Keldor::Levels

@@ -44,15 +44,15 @@ ControllerPtr handController() {
     return controller;
 }
 
-RockController& addRock(SceneObject& rig) {
+RockController& addRock(SceneObject& body) {
     static const MeshPtr mesh = Props::Stone(RockRadius * 0.9f, 3).ToMesh();
-    SceneObject& rock = AddModel(rig, "Rock", mesh, {HeldRock}).GetObject();
+    SceneObject& rock = AddModel(body, "Rock", mesh, {HeldRock}).GetObject();
     rock.AddComponent<Collider>({.shape = ColliderShape::Sphere{RockRadius}, .bounce = 0.25f});
     rock.AddComponent<RigidBody>({.isKinematic = true, .angularDrag = 5});
     return rock.AddComponent<RockController>();
 }
 
-TrajectoryController& addArc(SceneObject& rig) {
+TrajectoryController& addArc(SceneObject& body) {
     constexpr int Dots = 13;
     static const MeshPtr mesh = [] {
         Shape dots;
@@ -64,9 +64,9 @@ TrajectoryController& addArc(SceneObject& rig) {
         }
         return dots.ToMesh();
     }();
-    SceneObject& arc = rig.AddChild("Arc", {HeldRock});
+    SceneObject& arc = body.AddChild("Arc", {HeldRock});
     arc.AddComponent<MeshRenderer>({.mesh = mesh, .materials = {{.shading = Shading::Unlit}}, .castsShadow = false});
-    return rig.AddComponent<TrajectoryController>(arc);
+    return body.AddComponent<TrajectoryController>(arc);
 }
 
 /// A fan as wide as the rock is at the targets.
@@ -82,17 +82,19 @@ std::vector<Ref<Transform>> addSightLines(SceneObject& rig) {
 Controller::Thrower addThrower(SceneObject& site) {
     SceneObject& player = site.AddChild("Player");
     SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, 0}});
+    Camera& camera = AddCamera(rig, {{}, {0, 0.11f, 1}, 62});
+    SceneObject& body = AddOwnBodyOf(camera, rig);
     SceneObject& arm =
-        AddFirstPersonArm(rig, HandSide::Right, {HeldRock + Vector3{0.005f, -0.06f, -0.01f}, {-24, -14, -165}})
+        AddFirstPersonArm(body, HandSide::Right, {HeldRock + Vector3{0.005f, -0.06f, -0.01f}, {-24, -14, -165}})
             .GetObject();
     return {
         .playerTransform = player.GetTransform(),
-        .mainCamera = AddCamera(rig, {{}, {0, 0.11f, 1}, 62}),
+        .mainCamera = camera,
         .handAnimator = rig.AddComponent<Animator>({.controller = handController()}),
         .arm = arm,
         .handTransform = arm.GetTransform(),
-        .rockTemplate = addRock(rig),
-        .trajectoryController = addArc(rig),
+        .rockTemplate = addRock(body),
+        .trajectoryController = addArc(body),
         .trajectoryDirections = addSightLines(rig),
         .chaseTransform = rig.AddChild("ChasePoint", {{0, 0.1f, 1.0f}}).GetTransform(),
     };
