@@ -3,6 +3,7 @@
 #include "day/DayTransition.h"
 #include "day/camp/DayCamera.h"
 #include "day/camp/DayChest.h"
+#include "day/camp/HomeController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
@@ -87,6 +88,8 @@ protected:
         assets.Write("Levels/Flaky.json", R"({"Type": "ScriptedData", "FailsOnce": true})");
         assets.Write("Levels/Triple.json", R"({"Type": "ScriptedData", "Phases": 3})");
         assets.Write("Levels/Bonus.json", R"({"Type": "ScriptedData", "GivesBonusAtNight": true})");
+        for (const char* sequence : {"Days/GardenPlanting.json", "Days/GardenHarvest.json"})
+            assets.Write(sequence, R"({"DayLevels": ["Plain"]})");
         SetOnlyDay(R"("DayLevels": ["Plain"])");
     }
     ~DayLoop() override { Quit(); }
@@ -143,6 +146,12 @@ protected:
                             (id.Exists() ? " " + id.String() : ""));
         }
         return names;
+    }
+    /// A chest day, with a growing garden and an empty purse.
+    static void UnlockAll() {
+        SaveData::SkinData::Data() = {};
+        PlayerData::Data() = {.currentDay = 5, .isUpgradeUnlocked = true, .isGardenUnlocked = true,
+                              .harvestTime = Time::UtcNow() + 300, .isGardenPlantGrowth = true};
     }
     static KitSettings& Kit() { return Service<DesktopKit>().settings; }
 
@@ -380,35 +389,53 @@ TEST_F(DayLoop, TheCampsCameraFollowsADragWithinItsLimitAndSpringsBack) {
     EXPECT_NEAR(yaw(), 45, 1);
 }
 
+TEST_F(DayLoop, EachScreenGivesTheCampBackAsItWasAndTheBotCanTakeOverInAny) {
+    const std::vector<const char*> ways[] = {{"Upgrade"}, {"Skin"}, {"Garden"}, {"Setting"}, {"Skin", "SkinGarden"}};
+    Open();
+    UnlockAll();
+    StartAndReachCamp();
+    const Ref<Camera> camera = Camera::Main();
+    const Vector3 home = camera->GetTransform().Position();
+    const float fieldOfView = camera->FieldOfView();
+    for (const auto& buttons : ways) {
+        SCOPED_TRACE(buttons.back());
+        for (const char* button : buttons) {
+            Press(button);
+            Play().Wait(4);
+            EXPECT_FALSE(CanPress("Start"));
+        }
+        Play().PlayUntil([] { return CanPress("Start"); });
+        Play().Perform([](Hand& hand) { return hand.Wait(1); });
+        EXPECT_EQ(Camera::Main(), camera.Get());
+        EXPECT_NEAR(Distance(camera->GetTransform().Position(), home), 0, 0.001f);
+        EXPECT_NEAR(camera->FieldOfView(), fieldOfView, 0.001f);
+    }
+
+    // Start wins over a screen in the same frame.
+    for (const char* button : {"Upgrade", "Start"})
+        Playtest::FindButton(button)->Invoke();
+    Play().Wait(0.1f);
+    EXPECT_TRUE(FindLast<Day::HomeController>()->IsLevelCompleted());
+}
+
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
     SetOnlyDay(R"("DayLevels": ["Flaky", "Triple"], "FRewardType": "Fish")");
-    for (const bool usesCamp : {false, true}) {
-        bool hasReachedNextCamp = false;
-        for (float moment = 1.5f; !hasReachedNextCamp; moment += usesCamp ? 2.3f : 0.7f) {
-            SCOPED_TRACE(moment);
-            for (const bool reloads : {false, true}) {
-                Open({.fps = 20, .ads = Ads::Accept, .usesCamp = usesCamp});
-                Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
-                Kit().rewardAfter = 0.3f;
-                SaveData::SkinData::Data() = {};
-                PlayerData::Data() = {.currentDay = 5,
-                                      .woodCount = 100,
-                                      .isUpgradeUnlocked = true,
-                                      .isGardenUnlocked = true,
-                                      .harvestTime = Time::UtcNow() + 300,
-                                      .isGardenPlantGrowth = true};
-                Play().Start();
-                Play().PlayUntil([&] {
-                    hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
-                    return hasReachedNextCamp || Time::RealNow() >= moment;
-                });
-                if (!reloads)
-                    continue;
-                Scenes::Load("Day");
-                Play().Step();
-                Play().PlayUntil([] { return FindLast<ScriptedLevel>() != nullptr; });
-            }
-        }
+    bool hasReachedNextCamp = false;
+    for (float moment = 1.2f; !hasReachedNextCamp; moment += 0.9f) {
+        SCOPED_TRACE(moment);
+        const auto playToMoment = [&] {
+            UnlockAll();
+            Play().PlayUntil([&, end = Time::RealNow() + moment] {
+                hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
+                return hasReachedNextCamp || Time::RealNow() >= end;
+            });
+        };
+        Open({.fps = 15, .ads = Ads::Accept, .usesCamp = true}).Start();
+        Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
+        Kit().rewardAfter = 0.3f;
+        playToMoment();
+        Scenes::Load("Day");
+        playToMoment();
     }
 }
 

@@ -44,7 +44,7 @@ void addSky(SceneObject& screen) {
                Palette::Sun.WithAlpha(0.45f));
     AddPicture(screen, "Sun", Layout::At(Anchor::Bottom, Sun, {540, 540}), DiscSprite(), Palette::FlameCore);
 
-    const SpritePtr cloud = paintCloud();
+    static const SpritePtr cloud = paintCloud();
     // Each is x, y and width.
     for (const Vector3 place : {Vector3{-380, 1790, 380}, {390, 1760, 280}, {-420, 1010, 300}, {430, 930, 340}})
         drift(AddPicture(screen, "Cloud", Layout::At(Anchor::Bottom, place.XY(), {place.z, place.z / 2}), cloud),
@@ -129,7 +129,8 @@ void BuildLoadingScene() {
     SceneObject& screen = Canvas::Create("Loading", Order::Screen);
     addSky(screen);
     addSea(screen);
-    AddPicture(screen, "Islet", Layout::At(Anchor::Bottom, {0, 900}, {960, 840}), paintIslet());
+    static const SpritePtr islet = paintIslet();
+    AddPicture(screen, "Islet", Layout::At(Anchor::Bottom, {0, 900}, {960, 840}), islet);
     addTitle(screen);
     Image& spinner =
         AddPicture(screen, "Spinner", Layout::At(Anchor::Bottom, {0, 320}, {140, 140}), IconSprite(Icon::Spinner));
