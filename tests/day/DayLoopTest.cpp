@@ -420,22 +420,22 @@ TEST_F(DayLoop, EachScreenGivesTheCampBackAsItWasAndTheBotCanTakeOverInAny) {
 
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
     SetOnlyDay(R"("DayLevels": ["Flaky", "Triple"], "FRewardType": "Fish")");
+    constexpr int MomentsInARun = 4;
+    constexpr float SecondsApart = 0.7f;
     bool hasReachedNextCamp = false;
-    for (float moment = 1.2f; !hasReachedNextCamp; moment += 0.9f) {
+    for (int moment = 0; !hasReachedNextCamp; ++moment) {
         SCOPED_TRACE(moment);
-        const auto playToMoment = [&] {
-            UnlockAll();
-            Play().PlayUntil([&, end = Time::RealNow() + moment] {
-                hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
-                return hasReachedNextCamp || Time::RealNow() >= end;
-            });
-        };
-        Open({.fps = 15, .ads = Ads::Accept, .usesCamp = true}).Start();
+        if (moment % MomentsInARun == 0)
+            Open({.fps = 15, .ads = Ads::Accept, .usesCamp = true}).Start();
+        else
+            Scenes::Load("Day");
         Kit().firstInterstitialAfter = Kit().interstitialInterval = 0;
         Kit().rewardAfter = 0.3f;
-        playToMoment();
-        Scenes::Load("Day");
-        playToMoment();
+        UnlockAll();
+        Play().PlayUntil([&, end = Time::RealNow() + 1.2 + moment * SecondsApart] {
+            hasReachedNextCamp = PlayerData::Data().currentDay > 5 && CanPress("Start");
+            return hasReachedNextCamp || Time::RealNow() >= end;
+        });
     }
 }
 

@@ -81,8 +81,8 @@ HomePlayerMessage& addBubble(SceneObject& home) {
 HomePlayer& addPlayer(SceneObject& parent) {
     HomePlayer& player = AddHomePlayer(parent, {Camp::CastawayPosition, {0, PlayerYaw, 0}});
     player.GetObject()
-        .AddChild("FillLight", {.position = {-0.3f, 1.9f, 1.3f}})
-        .AddComponent<Light>({.kind = LightKind::Point, .color = Palette::Sun, .intensity = 0.7f, .range = 3.2f});
+        .AddChild("FillLight", {.position = {-0.3f, 1.8f, 1.3f}})
+        .AddComponent<Light>({.kind = LightKind::Point, .color = Palette::Sun, .intensity = 1.1f, .range = 3});
     return player;
 }
 
