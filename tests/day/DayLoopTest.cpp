@@ -150,8 +150,11 @@ protected:
     /// A chest day, with a growing garden and an empty purse.
     static void UnlockAll() {
         SaveData::SkinData::Data() = {};
-        PlayerData::Data() = {.currentDay = 5, .isUpgradeUnlocked = true, .isGardenUnlocked = true,
-                              .harvestTime = Time::UtcNow() + 300, .isGardenPlantGrowth = true};
+        PlayerData::Data() = {.currentDay = 5,
+                              .isUpgradeUnlocked = true,
+                              .isGardenUnlocked = true,
+                              .harvestTime = Time::UtcNow() + 300,
+                              .isGardenPlantGrowth = true};
     }
     static KitSettings& Kit() { return Service<DesktopKit>().settings; }
 
