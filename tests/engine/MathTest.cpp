@@ -33,8 +33,9 @@ TEST(Space, RotationsReachEveryDirection) {
 
 TEST(Easing, EveryShapeJoinsItsEnds) {
     for (const Ease ease : EnumValues<Ease>()) {
-        EXPECT_NEAR(Eased(ease, 0.0001f), 0, 0.01f) << EnumName(ease);
-        EXPECT_NEAR(Eased(ease, 0.9999f), 1, 0.01f) << EnumName(ease);
+        // The circular shapes rise as a square root at one end, so they are tried very close to it.
+        EXPECT_NEAR(Eased(ease, 1e-6f), 0, 0.01f) << EnumName(ease);
+        EXPECT_NEAR(Eased(ease, 1 - 1e-6f), 1, 0.01f) << EnumName(ease);
     }
     const Curve curve{{0, 2}, {1, 4, Ease::OutQuad}};
     EXPECT_EQ(curve.Evaluate(-1), 2);
