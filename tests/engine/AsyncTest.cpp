@@ -100,6 +100,13 @@ TEST_F(AsyncTest, WorkerJobsComeBackInTheNextFrame) {
     Step();
     EXPECT_THAT(seen, ElementsAre(1));
     EXPECT_NE(*thread, std::this_thread::get_id());
+
+    Service<WorkerPacing>().frames = 3;
+    Then(RunOnWorker([] {}), 2).Detach(owner);
+    Step(2);
+    EXPECT_THAT(seen, ElementsAre(1));
+    Step();
+    EXPECT_THAT(seen, ElementsAre(1, 2));
 }
 
 TEST_F(AsyncTest, WhenAnyDropsTheLosersAndWhenAllWaitsForAll) {

@@ -69,6 +69,16 @@ TEST_F(WidgetTest, AnchorsAndOffsetsFollowTheParentsRectangle) {
     EXPECT_EQ(tip.AnchoredPosition(), Vector2(90, 64));
 }
 
+TEST_F(WidgetTest, NewAnchorsKeepTheOffsets) {
+    Widget& panel = AddWidget(canvas, "Panel", Layout::At(Anchor::BottomLeft, {300, 200}, {400, 100}));
+    Widget& band = AddWidget(panel, "Band", Layout::Fill());
+    band.SetAnchors({0, 0.25f}, {1, 0.75f});
+    EXPECT_EQ(band.ScreenRect(), (Rect{{100, 175}, {500, 225}}));
+    band.SetOffsetMax({-100, 10});
+    band.SetAnchors({0, 0}, {0.5f, 0.5f});
+    EXPECT_EQ(band.ScreenRect(), (Rect{{100, 150}, {200, 210}}));
+}
+
 TEST_F(WidgetTest, TemplatesAndClonesTakeTheirAnchorsFromTheNewParent) {
     Widget& made = Instantiate(
         []() -> Widget& {

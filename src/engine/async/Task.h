@@ -216,4 +216,10 @@ Task<bool> WasCancelled(Task<T> task) {
 /// threw. The job may outlast the task, so it must share ownership of all it touches, and never touch the scene.
 Task<> RunOnWorker(std::function<void()> job);
 
+/// A run-long service: under a deterministic runtime, the frames that work handed to the thread pool takes to come
+/// back. A test raises it to see how the game bears a slow worker.
+struct WorkerPacing {
+    int frames = 1;
+};
+
 } // namespace Keldor

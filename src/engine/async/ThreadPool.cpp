@@ -48,6 +48,9 @@ private:
 Task<> RunOnWorker(std::function<void()> job) {
     std::future<void> result = Service<ThreadPool>().Submit(std::move(job));
     co_await NextFrame();
+    if (Runtime::Current().GetDefinition().isDeterministic)
+        for (int frame = 1; frame < Service<WorkerPacing>().frames; ++frame)
+            co_await NextFrame();
     while (!Runtime::Current().GetDefinition().isDeterministic &&
            result.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
         co_await NextFrame();

@@ -55,6 +55,13 @@ void Widget::SetOffsetMax(Vector2 offset) {
     setOffsets(OffsetMin(), offset);
 }
 
+void Widget::SetAnchors(Vector2 min, Vector2 max) {
+    const Vector2 offsetMin = OffsetMin(), offsetMax = OffsetMax();
+    _anchorMin = min;
+    _anchorMax = max;
+    setOffsets(offsetMin, offsetMax);
+}
+
 void Widget::setOffsets(Vector2 min, Vector2 max) {
     _extraSize = max - min;
     SetAnchoredPosition(min + Scale(_extraSize, _pivot));
