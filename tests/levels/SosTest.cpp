@@ -1,0 +1,66 @@
+#include "engine/render/InstancedRenderer.h"
+#include "engine/widgets/Button.h"
+#include "framework/GlobalObjectManager.h"
+#include "levels/camp/sos/SosGameController.h"
+#include "playtest/driver/Hand.h"
+#include "support/LevelTest.h"
+
+namespace Keldor::Sos {
+namespace {
+
+class SosTest : public LevelTest {
+protected:
+    const Widget& Area() const {
+        return *Level().GetTransform().Find("WritingArea")->GetObject().GetComponent<Widget>();
+    }
+    bool IsNextShown() const { return Level().GetTransform().Find("SosNext")->GetObject().IsActiveInHierarchy(); }
+    static std::size_t Stones() {
+        const Transform* area = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::Sos);
+        return area ? area->GetObject().GetComponent<InstancedRenderer>()->Instances().size() : 0;
+    }
+
+    /// Holds the finger still at that point for so many frames.
+    void Hold(Vector2 point, int frames) {
+        Play().Perform([&](Playtest::Hand& hand) -> Task<> {
+            co_await hand.Press(point);
+            co_await hand.Wait(frames / 60.0f);
+            co_await hand.Release();
+        });
+    }
+};
+
+TEST_F(SosTest, AStillFingerLaysAStoneEverySecondFrameAndTheTenthShowsNext) {
+    Open("WriteSos");
+    ASSERT_TRUE(WaitUntil([&] { return Area().IsVisible(); }));
+    Hold({Area().ScreenRect().Center().x, Area().ScreenRect().max.y + 60}, 40);
+    EXPECT_EQ(Stones(), 0u) << "outside the area";
+
+    Hold(Area().ScreenRect().Center(), 12);
+    EXPECT_NEAR(static_cast<float>(Stones()), 6, 1);
+    EXPECT_FALSE(IsNextShown());
+    Hold(Area().ScreenRect().Center(), 12);
+    EXPECT_TRUE(IsNextShown());
+    EXPECT_EQ(Pulses(), std::vector(Stones(), HapticPattern::Selection));
+}
+
+TEST_F(SosTest, ARetryClearsTheStonesAndTheCountAndAFinishedMessageOutlivesItsLevel) {
+    Open("WriteSos");
+    ASSERT_TRUE(WaitUntil([&] { return Area().IsVisible(); }));
+    Hold(Area().ScreenRect().Center(), 30);
+    ASSERT_TRUE(IsNextShown());
+
+    Play().Perform([](Playtest::Hand& hand) { return hand.TapButton("SosRetry"); });
+    ASSERT_TRUE(WaitUntil([&] { return Area().IsVisible() && Stones() == 0; }));
+    EXPECT_FALSE(IsNextShown());
+    Hold(Area().ScreenRect().Center(), 12);
+    EXPECT_FALSE(IsNextShown());
+
+    Play().PlayLevel();
+    ASSERT_TRUE(Level().IsLevelCompleted());
+    EXPECT_GE(Stones(), 10u);
+    const Transform* area = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::Sos);
+    EXPECT_FALSE(area->IsUnder(Level().GetTransform())) << "it goes with the registry, not with the level";
+}
+
+} // namespace
+} // namespace Keldor::Sos
