@@ -10,3 +10,7 @@ foreach(font Quicksand-Bold.ttf wqy-microhei.ttc NotoColorEmoji.ttf)
     list(GET found 0 path)
     file(COPY_FILE ${path} ${PROJECT_BINARY_DIR}/fonts/${font} ONLY_IF_DIFFERENT)
 endforeach()
+
+# Installed, the game keeps them in share/keldor/ beside its bin/.
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets/ DESTINATION share/keldor/assets)
+install(DIRECTORY ${PROJECT_BINARY_DIR}/fonts/ DESTINATION share/keldor/fonts)
