@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "meshcut/Cutter.h"
+#include "support/MeshChecks.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -15,37 +16,10 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-template <class Visit>
-void forEachTriangle(const Mesh& mesh, Visit visit) {
-    for (const auto& indices : mesh.submeshes)
-        for (std::size_t i = 0; i < indices.size(); i += 3)
-            visit(mesh.positions[indices[i]], mesh.positions[indices[i + 1]], mesh.positions[indices[i + 2]]);
-}
-
 double volumeOf(const Mesh& mesh) {
     double volume = 0;
-    forEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) { volume += Dot(a, Cross(b, c)) / 6.0; });
+    ForEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) { volume += Dot(a, Cross(b, c)) / 6.0; });
     return volume;
-}
-
-enum class Winding { Counts, Ignored };
-
-/// The length of the edges that no neighbour runs back along.
-float openLengthOf(const Mesh& mesh, Winding winding = Winding::Counts) {
-    using Point = std::array<float, 3>;
-    std::map<std::pair<Point, Point>, int> balance;
-    const auto add = [&](Vector3 from, Vector3 to) {
-        const Point a{from.x, from.y, from.z}, b{to.x, to.y, to.z};
-        balance[std::minmax(a, b)] += a < b ? 1 : -1;
-    };
-    forEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) { add(a, b), add(b, c), add(c, a); });
-    float length = 0;
-    for (const auto& [edge, count] : balance) {
-        const auto& [a, b] = edge;
-        length +=
-            std::abs(winding == Winding::Counts ? count : count % 2) * Distance({a[0], a[1], a[2]}, {b[0], b[1], b[2]});
-    }
-    return length;
 }
 
 Mesh cube() {
@@ -88,7 +62,7 @@ TEST_F(MeshCutTest, ThePiecesOfAConvexSolidAreClosedAndAddUpToIt) {
             const CutterPlane plane = randomPlaneThrough(solid);
             const auto [left, right] = MeshCut::Cut(solid, plane).value();
             EXPECT_NEAR((volumeOf(left) + volumeOf(right)) / volumeOf(solid), 1, 1e-4);
-            EXPECT_EQ(openLengthOf(left) + openLengthOf(right), 0) << solid.TriangleCount();
+            EXPECT_EQ(OpenLengthOf(left) + OpenLengthOf(right), 0) << solid.TriangleCount();
             for (const Vector3& position : left.positions)
                 ASSERT_GT(Dot(position - plane.Position(), plane.Normal()), -1e-5f);
         }
@@ -101,7 +75,7 @@ TEST_F(MeshCutTest, APieceCanBeCutAgainTenTimesOver) {
             const auto [left, right] = MeshCut::Cut(mesh, randomPlaneThrough(mesh)).value();
             EXPECT_NEAR((volumeOf(left) + volumeOf(right)) / volumeOf(mesh), 1, 1e-3) << i;
             // Slivers too thin to have a front pile up, and may be wound either way.
-            EXPECT_LT(openLengthOf(left, Winding::Ignored) + openLengthOf(right, Winding::Ignored), 1e-4f) << i;
+            EXPECT_LT(OpenLengthOf(left, Winding::Ignored) + OpenLengthOf(right, Winding::Ignored), 1e-4f) << i;
             mesh = volumeOf(left) > volumeOf(right) ? left : right;
         }
     }
@@ -144,7 +118,7 @@ TEST_F(MeshCutTest, CapsAreWhiteFansInASubmeshOfTheirOwn) {
     for (int side = 0; side < 2; ++side) {
         const Mesh& piece = pieces[side];
         ASSERT_EQ(piece.submeshes.size(), 2u);
-        EXPECT_EQ(openLengthOf(piece), 0);
+        EXPECT_EQ(OpenLengthOf(piece), 0);
         EXPECT_EQ(piece.colors[0], Color::Black);
         for (const std::uint32_t i : piece.submeshes[1]) {
             const Vector3 offset = piece.positions[i] - Vector3(piece.positions[i].x > 2 ? 5 : 0, 0, 0);
