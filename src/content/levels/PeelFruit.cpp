@@ -23,7 +23,7 @@ constexpr float StumpRadius = 0.36f, StumpHeight = 0.68f, BoardRadius = 0.27f, B
 constexpr float StandHeight = StumpHeight + BoardThickness;
 constexpr int FruitSides = 14;
 /// Metres of the stalk's end at the top of a fruit.
-constexpr float TipDepth = 0.012f;
+constexpr float TipDepth = 0.006f;
 
 /// The knife lies across the fruit's front, tilted back so that each slice takes the husk of one side and leaves the
 /// top's point. Its plane keeps clear of every corner of the fruits as they turn.
@@ -54,19 +54,22 @@ const FruitLook MangoLook{
     .bottom = {{0.09f, 0}, {0.135f, 0.04f}, {0.15f, 0.1f}, {0.152f, 0.15f}},
     .top = {{0.152f, 0.15f}, {0.148f, 0.21f}, {0.128f, 0.28f}, {0.08f, 0.335f}, {0.03f, 0.352f}, {0, 0.356f}},
     .skinLow = Palette::MangoSkin,
-    .skinHigh = Palette::Blush,
+    .skinHigh = Palette::MangoBlush,
     .inside = Palette::Mango,
     .juice = Palette::Mango,
     .tip = Palette::DarkLeaf,
     .gloss = 0.35f,
 };
 
-/// The husk or skin, shaded from the bottom's foot to the top's point.
+/// The husk or skin, shaded from the bottom's foot to the top's point. Where the two parts meet, each shows the inside,
+/// for when the top has flown off.
 Shape skinOf(const FruitLook& look, const std::vector<Vector2>& profile) {
-    const float height = look.top.back().y;
-    const auto paint = [&](Vector3 p, Vector3) {
-        const float tipHeight = height - TipDepth;
-        return p.y > tipHeight ? look.tip : Lerp(look.skinLow, look.skinHigh, p.y / height);
+    const float height = look.top.back().y, seam = look.top.front().y;
+    const auto paint = [&](Vector3 p, Vector3 normal) {
+        constexpr float Flat = 0.95f, Near = 0.001f;
+        if (Abs(p.y - seam) < Near && Abs(normal.y) > Flat)
+            return look.inside;
+        return p.y > height - TipDepth ? look.tip : Lerp(look.skinLow, look.skinHigh, p.y / height);
     };
     return Lathe(profile, FruitSides).PaintFaces(paint).Faceted(0.05f);
 }
@@ -134,16 +137,17 @@ PeelFruitGameController::Fruit addFruit(SceneObject& stand, FruitKind kind, cons
     ParticleSystem& husk =
         Effects::AddChips(knife, {.angles = {-20, 0, 0}, .scale = 0.25f, .color = look.inside, .playsOnEnable = true});
     husk.GetObject().SetActive(false);
-    return {.kind = kind,
-            .root = fruit,
-            .knife = {.target = target,
-                      .cutMaterial = inside,
-                      .fruitParent = fruit.GetTransform(),
-                      .sliceEffect = sliceEffect,
-                      .cutEffectTemplate = husk},
-            .bottomFruits = {bottom.GetTransform()},
-            .juice = Effects::AddDroplets(
-                fruit, {.position = {0, look.top.back().y, 0}, .scale = 0.45f, .color = look.juice})};
+    return {
+        .kind = kind,
+        .root = fruit,
+        .knife = {.target = target,
+                  .cutMaterial = inside,
+                  .fruitParent = fruit.GetTransform(),
+                  .sliceEffect = sliceEffect,
+                  .cutEffectTemplate = husk},
+        .bottomFruits = {bottom.GetTransform()},
+        .juice = Effects::AddDroplets(
+            fruit, {.position = {0, look.top.back().y, 0}, .angles = {25, 0, 0}, .scale = 0.26f, .color = look.juice})};
 }
 
 FruitCutter& addKnife(SceneObject& stand) {
