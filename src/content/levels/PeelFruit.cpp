@@ -165,14 +165,14 @@ ParticleSystem& addShakeSlash(SceneObject& stand) {
 
 UITutorialControllerV2& addHuskHint(SceneObject& root) {
     return Screens::AddTutorial(
-        root, {.text = "Swipe to peel!", .gesture = Screens::Gesture::Swipe, .from = {300, 720}, .to = {780, 640}});
+        root, {.text = "Swipe to peel!", .gesture = Screens::Gesture::Swipe, .from = {280, 980}, .to = {800, 900}});
 }
 
 UITutorialControllerV2& addShakeHint(SceneObject& root) {
     return Screens::AddTutorial(root, {.text = "Swipe fast, left and right!",
                                        .gesture = Screens::Gesture::Rub,
-                                       .from = {330, 700},
-                                       .to = {750, 700}});
+                                       .from = {330, 860},
+                                       .to = {750, 860}});
 }
 
 LevelControllerBase& build() {

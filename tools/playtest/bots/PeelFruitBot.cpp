@@ -9,7 +9,7 @@ using State = PeelFruitGameController::State;
 
 /// Pixels of one stroke: well past what counts as a swipe.
 constexpr float Stroke = 260;
-constexpr Vector2 SwipeStart{400, 700}, ShakeStart{670, 760};
+constexpr Vector2 SwipeStart{300, 970}, ShakeStart{670, 860};
 
 Task<> peel(Bot& bot, const PeelFruitGameController& level) {
     bot.Phase("peeling");
