@@ -43,11 +43,11 @@ struct FruitLook {
 const FruitLook CoconutLook{
     .bottom = {{0.1f, 0}, {0.15f, 0.04f}, {0.17f, 0.1f}, {0.17f, 0.15f}},
     .top = {{0.17f, 0.15f}, {0.165f, 0.21f}, {0.14f, 0.28f}, {0.085f, 0.34f}, {0.035f, 0.362f}, {0, 0.368f}},
-    .skinLow = Palette::CoconutHusk,
-    .skinHigh = Palette::LightLeaf,
+    .skinLow = Palette::Coconut,
+    .skinHigh = Palette::PalmBark,
     .inside = Palette::CoconutFibre,
     .juice = Palette::CoconutWater,
-    .tip = Palette::Bark,
+    .tip = Palette::Charcoal,
 };
 
 const FruitLook MangoLook{
@@ -83,7 +83,14 @@ MeshPtr boardMesh() {
     static const MeshPtr mesh = [] {
         const Shape board = Cylinder(BoardRadius, BoardThickness, 0.012f, 16).Paint(Palette::Plank);
         const Shape groove = Torus(BoardRadius * 0.72f, 0.006f, 16, 4).Move({0, BoardThickness, 0});
-        return (board + groove.Paint(Palette::WoodRing)).Faceted(0.03f).ToMesh();
+        // A leaf under the fruit sets it off from the wood.
+        const LeafStyle plate{.length = 0.56f, .width = 0.34f, .droop = 0, .fold = 6, .widest = 0.5f};
+        const Shape leaves = Leaf(plate).Move({0, 0, -0.28f}).Rotate({0, 35, 0}) +
+                             Leaf(plate).Move({0, 0, -0.28f}).Rotate({0, -55, 0}).Move({0, 0.003f, 0});
+        return (board + groove.Paint(Palette::WoodRing) +
+                leaves.Move({0, BoardThickness + 0.002f, 0}).Gradient(Palette::Leaf, Palette::LightLeaf))
+            .Faceted(0.03f)
+            .ToMesh();
     }();
     return mesh;
 }
@@ -98,7 +105,7 @@ MeshPtr litterMesh() {
         const Shape nuts = Props::Coconut(0.13f).Move({-0.48f, 0.12f, 0.1f}) +
                            Props::Coconut(0.12f).Rotate({70, 30, 0}).Move({-0.56f, 0.1f, 0.32f});
         const Shape husk = Lathe(CoconutLook.bottom, 10).Rotate({100, 0, 0}).Move({0.55f, 0.12f, 0.2f});
-        return (frond + nuts + husk.Paint(Palette::CoconutHusk).Faceted()).ToMesh();
+        return (frond + nuts + husk.Paint(Palette::Coconut).Faceted()).ToMesh();
     }();
     return mesh;
 }
