@@ -167,21 +167,25 @@ TEST_F(PeelFruitTest, ASliceThatMissesKeepsTheFruitAndPlayGoesOn) {
 }
 
 TEST_F(PeelFruitTest, ASlowKnifeNeitherStallsNorDoublesTheFruit) {
-    OpenAndWait("PeelCoconut");
-    Service<WorkerPacing>().frames = 80;
-    PeelTheHusk();
-    // The second swipe came while the first cut was still being worked out, and the fourth likewise.
-    EXPECT_EQ(Game().SliceCount(), 4);
-    Play().Wait(2);
-    EXPECT_EQ(Slices().size(), 2u);
-    EXPECT_EQ(OpenLengthOf(CurrentMesh()), 0);
-    const auto& pieces = Level().GetObject().GetComponentsInChildren<MeshCutter::CutterTarget>();
-    EXPECT_EQ(std::ranges::count_if(pieces, [](auto* piece) { return piece->GetObject().IsActiveInHierarchy(); }), 1);
-    // The late piece joined the rest in the shaking holder, and turned with it.
-    EXPECT_EQ(Game().CurrentFruitPiece()->Parent(), &Find<PeelFruitShakeController>().GetTransform());
-    EXPECT_NEAR(Game().CurrentFruitPiece()->EulerAngles().y, 320, 0.1f);
-    Play().PlayLevel();
-    EXPECT_TRUE(Level().IsLevelCompleted());
+    // Pieces that come while the fruit turns, and pieces so late that the next swipe finds the cut still going on.
+    for (const auto& [frames, slices] : {std::pair{30, 4u}, {80, 2u}}) {
+        OpenAndWait("PeelCoconut");
+        Service<WorkerPacing>().frames = frames;
+        PeelTheHusk();
+        EXPECT_EQ(Game().SliceCount(), 4);
+        Play().Wait(2);
+        EXPECT_EQ(Slices().size(), slices) << frames;
+        EXPECT_EQ(OpenLengthOf(CurrentMesh()), 0) << frames;
+        const auto& pieces = Level().GetObject().GetComponentsInChildren<MeshCutter::CutterTarget>();
+        EXPECT_EQ(std::ranges::count_if(pieces, [](auto* piece) { return piece->GetObject().IsActiveInHierarchy(); }),
+                  1)
+            << frames;
+        // The late piece joined the rest in the shaking holder, and turned with it.
+        EXPECT_EQ(Game().CurrentFruitPiece()->Parent(), &Find<PeelFruitShakeController>().GetTransform()) << frames;
+        EXPECT_NEAR(Game().CurrentFruitPiece()->EulerAngles().y, 320, 0.1f) << frames;
+        Play().PlayLevel();
+        EXPECT_TRUE(Level().IsLevelCompleted()) << frames;
+    }
 }
 
 TEST_F(PeelFruitTest, EachAssetShowsItsOwnFruit) {
