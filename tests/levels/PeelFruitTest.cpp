@@ -70,28 +70,34 @@ protected:
 };
 
 TEST_F(PeelFruitTest, FourSwipesPeelTheSidesAndTurnTheFruitTo320Degrees) {
-    OpenAndWait("PeelCoconut");
-    const Transform& bottom = *Game().GetObject().GetTransform().Find("Bottom");
-    EXPECT_TRUE(IsShown(0));
-    const std::vector<Vector2> ways{{200, 0}, {0, -120}, {-60, -60}, {0, 200}};
-    for (std::size_t i = 0; i < ways.size(); ++i) {
-        Swipe(ways[i]);
-        EXPECT_EQ(Game().SliceCount(), static_cast<int>(i) + 1);
-        EXPECT_EQ(Slices().size(), i + 1);
-        EXPECT_EQ(IsShown(0), i + 1 < ways.size()) << i;
-        EXPECT_EQ(Game().CurrentFruitPiece()->Name(), "NewTargetParent");
-        // Each cut leaves a closed fruit, and takes from it.
-        EXPECT_EQ(OpenLengthOf(CurrentMesh()), 0) << i;
-    }
-    EXPECT_EQ(Game().CurrentState(), State::FinalSlicing);
-    EXPECT_FLOAT_EQ(Game().YRotation(), 320);
-    EXPECT_NEAR(bottom.EulerAngles().y, 320, 0.1f);
-    EXPECT_NEAR(Game().CurrentFruitPiece()->EulerAngles().y, 320, 0.1f);
-    EXPECT_EQ(Pulses(), std::vector(8, HapticPattern::MediumImpact));
+    for (const auto& [asset, fruit] : {std::pair{"PeelCoconut", "Coconut"}, {"PeelMango", "Mango"}}) {
+        OpenAndWait(asset);
+        const Transform& bottom = *Game().GetObject().GetTransform().Find("FruitStand")->Find(fruit)->Find("Bottom");
+        EXPECT_TRUE(IsShown(0));
+        const std::vector<Vector2> ways{{200, 0}, {0, -120}, {-60, -60}, {0, 200}};
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            Swipe(ways[i]);
+            EXPECT_EQ(Game().SliceCount(), static_cast<int>(i) + 1);
+            EXPECT_EQ(Slices().size(), i + 1);
+            EXPECT_EQ(IsShown(0), i + 1 < ways.size()) << i;
+            EXPECT_EQ(Game().CurrentFruitPiece()->Name(), "NewTargetParent");
+            // Each cut leaves both parts closed by their caps.
+            EXPECT_EQ(OpenLengthOf(CurrentMesh()), 0) << asset << i;
+            const auto* slice = Slices().back()->GetObject().GetComponentInChildren<MeshRenderer>();
+            EXPECT_EQ(OpenLengthOf(*slice->GetMesh()), 0) << asset << i;
+        }
+        EXPECT_EQ(Game().CurrentState(), State::FinalSlicing);
+        EXPECT_FLOAT_EQ(Game().YRotation(), 320);
+        EXPECT_NEAR(bottom.EulerAngles().y, 320, 0.1f);
+        EXPECT_NEAR(Game().CurrentFruitPiece()->EulerAngles().y, 320, 0.1f);
+        EXPECT_EQ(Pulses(), std::vector(8, HapticPattern::MediumImpact));
 
-    // The slices came off the knife's upper side, towards the camera, and fell.
-    for (const RigidBody* slice : Slices())
-        EXPECT_LT(slice->Position().y, bottom.Position().y + 0.1f);
+        // The slices came off the knife's side of the fruit, towards the camera, and fell.
+        for (const RigidBody* slice : Slices()) {
+            EXPECT_LT(slice->Position().y, bottom.Position().y + 0.1f) << asset;
+            EXPECT_LT(slice->Position().z, bottom.Position().z) << asset;
+        }
+    }
 }
 
 TEST_F(PeelFruitTest, AFingerThatStaysDownPastTheSwipeCutsAgainWhenTheFruitHasTurned) {
