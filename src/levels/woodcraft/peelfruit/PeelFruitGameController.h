@@ -50,8 +50,10 @@ public:
     static constexpr int HuskSlices = 4;
     /// Degrees that the fruit turns after each slice.
     static constexpr float TurnStep = 80;
-    /// Seconds of real time: for the slice's pieces, for the turn and for the pause after it.
-    static constexpr float SliceWait = 0.3f, TurnSeconds = 0.35f, TurnWait = 0.4f;
+    /// Seconds of real time given to a slice's pieces, and from the start of the turn to the next swipe.
+    static constexpr float SliceWait = 0.3f, TurnWait = 0.4f;
+    /// Seconds of game time that the turn takes.
+    static constexpr float TurnSeconds = 0.35f;
     /// Seconds of real time that the shaking must go on before a change of direction opens the fruit.
     static constexpr float FinalSwipeSeconds = 2;
     static constexpr float StartShakeMultiplier = 0.2f;
