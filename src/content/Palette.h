@@ -51,6 +51,7 @@ inline constexpr Color Banana = Color::Hex(0xFFDB45);
 inline constexpr Color Mango = Color::Hex(0xFF9F38);
 inline constexpr Color MangoSkin = Color::Hex(0x9CC43C);
 inline constexpr Color MangoBlush = Color::Hex(0xEE5F36);
+inline constexpr Color MangoFlesh = Color::Hex(0xFFC43D);
 inline constexpr Color Berry = Color::Hex(0xD93A5B);
 inline constexpr Color Honey = Color::Hex(0xF7B32B);
 inline constexpr Color Egg = Color::Hex(0xFFF3DC);

@@ -55,7 +55,7 @@ const FruitLook MangoLook{
     .top = {{0.152f, 0.15f}, {0.148f, 0.21f}, {0.128f, 0.28f}, {0.08f, 0.335f}, {0.03f, 0.352f}, {0, 0.356f}},
     .skinLow = Palette::MangoSkin,
     .skinHigh = Palette::MangoBlush,
-    .inside = Palette::Mango,
+    .inside = Palette::MangoFlesh,
     .juice = Palette::Mango,
     .tip = Palette::DarkLeaf,
     .gloss = 0.35f,
