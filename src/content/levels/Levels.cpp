@@ -12,6 +12,8 @@ void RegisterAll() {
     RegisterSos();
     RegisterRockThrow();
     RegisterMosquito();
+    RegisterStatues();
+    RegisterStatuesEscape();
 }
 
 } // namespace Keldor::Levels

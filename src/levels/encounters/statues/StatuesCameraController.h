@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace Keldor {
+class Camera;
+}
+
+namespace Keldor::Statues {
+
+/// Follows the castaway from behind, but no further than a local z of 2; frames his capture when he is caught. The
+/// camera, its markers and the target share one parent.
+class StatuesCameraController : public Component {
+public:
+    enum class State { None, Default, Success, Failure };
+
+    struct Definition {
+        Ref<Camera> camera;
+        /// Camera poses for the endings.
+        Ref<Transform> successSetting, failureSetting;
+    };
+
+    /// The furthest local z that the following camera goes to.
+    static constexpr float MaxFollowZ = 2;
+
+    explicit StatuesCameraController(Definition definition) : _parts(definition) {}
+
+    Camera& GetCamera() const { return *_parts.camera; }
+    State CurrentState() const { return _state; }
+
+    void Setup(Transform& target);
+    void Stop() { _state = State::None; }
+    void PlayFailure() { _state = State::Failure; }
+
+    void OnLateUpdate() override;
+
+private:
+    Definition _parts;
+    Ref<Transform> _target;
+    Vector3 _defaultOffset, _successOffset, _failureOffset;
+    State _state = State::None;
+};
+
+} // namespace Keldor::Statues

@@ -1,0 +1,151 @@
+#include "engine/physics/Collider.h"
+#include "levels/encounters/statues/StatuesEnemy.h"
+#include "levels/encounters/statues/StatuesGameController.h"
+#include "levels/encounters/statues/StatuesPlayerController.h"
+#include "levels/encounters/statuesescape/StatuesEscapeEnemyController.h"
+#include "levels/encounters/statuesescape/StatuesEscapeGameController.h"
+#include "levels/encounters/statuesescape/StatuesEscapePlayerController.h"
+#include "playtest/driver/Bot.h"
+
+namespace Keldor::Playtest {
+namespace {
+
+// Creeping: walk while the sight drawn on the ground is well away from the castaway, and freeze before it comes near.
+
+using Statues::StatuesGameController;
+using CreepState = StatuesGameController::State;
+
+constexpr Vector2 HoldPoint{540, 560};
+/// Degrees of head turn that the bot leaves between the sight's edge and the castaway, for its own slowness.
+constexpr float SafeAngle = 22;
+/// Metres beyond the sight's reach within which its angle starts to matter.
+constexpr float SafeReach = 1.2f;
+/// The castaway's half width, in metres.
+constexpr float BodyRadius = 0.35f;
+
+bool isOver(const StatuesGameController& level) {
+    return level.CurrentState() >= CreepState::Failure;
+}
+
+/// Whether the castaway stands well clear of the sight, as its mark on the ground shows it.
+bool isClear(const StatuesGameController& level) {
+    const auto& sight = level.Enemy()->Sight();
+    const Bounds shape =
+        std::get<ColliderShape::Convex>(sight.GetObject().GetComponent<Collider>()->Shape()).mesh->bounds;
+    const float reach = shape.max.z, halfAngle = Asin(shape.max.x / reach);
+    const Transform& eye = sight.GetTransform();
+    const Vector3 toCastaway = (level.Parts().player->GetTransform().Position() - eye.Position()).Flat();
+    const float distance = toCastaway.Length();
+    if (distance > reach + SafeReach)
+        return true;
+    const float off = Angle(eye.Forward().Flat(), toCastaway) - halfAngle - Asin(Min(BodyRadius / distance, 1));
+    return off > SafeAngle;
+}
+
+Task<> creep(Bot& bot, const StatuesGameController& level) {
+    co_await bot.Wait(1);
+    bot.Phase("creeping");
+    while (!isOver(level)) {
+        co_await bot.Notice([&] { return isClear(level) || isOver(level); });
+        if (isOver(level))
+            break;
+        co_await bot.Press(HoldPoint);
+        co_await bot.Notice([&] { return !isClear(level) || isOver(level); });
+        co_await bot.Release();
+    }
+    bot.Phase(level.CurrentState() == CreepState::Success ? "taken" : "caught");
+}
+
+Task<> walkIntoSight(Bot& bot, const StatuesGameController& level) {
+    co_await bot.Wait(1);
+    co_await bot.Press(HoldPoint);
+    bot.Phase("walking");
+    co_await bot.Until([&] { return isOver(level); });
+    co_await bot.Release();
+    bot.Phase("caught");
+}
+
+const LevelBot StatuesBot(creep, walkIntoSight);
+
+// Dodging: keep out of the lanes of the birds that are coming, nearest first.
+
+using StatuesEscape::StatuesEscapeEnemyController;
+using StatuesEscape::StatuesEscapeGameController;
+using StatuesEscape::StatuesEscapePlayerController;
+using EscapeState = StatuesEscapeGameController::State;
+
+constexpr Vector2 DragStart{540, 620};
+/// Metres between the lanes' middles within which a bird touches the castaway, with room to spare.
+constexpr float TouchWidth = 1.25f;
+constexpr float CandidateStep = 0.05f;
+/// A bird that has begun its pass counts this much more than one that still waits.
+constexpr float PassingWeight = 5;
+
+/// Where along x the bird will cross the castaway's line, in the field's space.
+float crossingX(const StatuesEscapeEnemyController& bird) {
+    const Vector3 now = bird.GetTransform().LocalPosition();
+    const auto& setting = bird.GetSetting();
+    const float share = (now.z - StatuesEscapeEnemyController::ATTACK_Z) > 0
+                            ? now.z / (now.z - StatuesEscapeEnemyController::ATTACK_Z)
+                            : 1;
+    return Lerp(now.x, setting.attackPositionX, share);
+}
+
+bool isComing(const StatuesEscapeEnemyController& bird) {
+    constexpr float PassedZ = -0.8f;
+    return !bird.IsCompleted() && bird.GetTransform().LocalPosition().z > PassedZ;
+}
+
+bool isPassing(const StatuesEscapeEnemyController& bird) {
+    constexpr float OnItsWayZ = 15.5f;
+    return bird.GetTransform().LocalPosition().z < OnItsWayZ;
+}
+
+/// Stays near where he is, out of every lane that is coming, and above all out of those already on their way.
+float safestX(const StatuesEscapeGameController& level, float current, bool isSeekingTouch) {
+    float best = current, bestCost = Infinity;
+    for (float x = StatuesEscapePlayerController::LEFT_END; x <= StatuesEscapePlayerController::RIGHT_END + 1e-3f;
+         x += CandidateStep) {
+        float cost = Abs(x - current);
+        for (const Ref<StatuesEscapeEnemyController>& bird : level.Enemies()) {
+            if (!isComing(*bird))
+                continue;
+            const float weight = isPassing(*bird) ? PassingWeight : 1;
+            const float gap = Abs(x - crossingX(*bird));
+            cost += isSeekingTouch ? gap * weight : (gap < TouchWidth ? (TouchWidth - gap) * 10 * weight : 0);
+        }
+        if (cost < bestCost)
+            best = x, bestCost = cost;
+    }
+    return best;
+}
+
+Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isSeekingTouch) {
+    co_await bot.Wait(1);
+    const Transform& castaway = level.Parts().player->GetTransform();
+    co_await bot.Press(DragStart);
+    const float startX = castaway.LocalPosition().x;
+    const float pixelsPerMetre = Screen::Width / StatuesEscapePlayerController::WORLD_WIDTH;
+    bot.Phase("dodging");
+    co_await bot.Steer(
+        [&] {
+            const float x = safestX(level, castaway.LocalPosition().x, isSeekingTouch);
+            return Vector2{DragStart.x + (x - startX) * pixelsPerMetre, DragStart.y};
+        },
+        [&] { return level.CurrentState() >= EscapeState::Success; });
+    co_await bot.Release();
+    bot.Phase(level.CurrentState() == EscapeState::Success ? "escaped" : "struck");
+}
+
+Task<> dodge(Bot& bot, const StatuesEscapeGameController& level) {
+    return dodgeOrMeet(bot, level, false);
+}
+
+Task<> meet(Bot& bot, const StatuesEscapeGameController& level) {
+    return dodgeOrMeet(bot, level, true);
+}
+
+const LevelBot StatuesEscapeBot(dodge, meet);
+
+} // namespace
+} // namespace Keldor::Playtest
