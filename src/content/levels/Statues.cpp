@@ -39,7 +39,7 @@ constexpr float GoalZ = 6.1f;
 constexpr Vector3 GoalSize{1.8f, 1.6f, 0.5f};
 /// Where each watcher sits, facing the castaway, and where its egg lies in front of it.
 constexpr Placement BirdSeat{{0, 0, 9.2f}, {0, 180, 0}};
-constexpr Placement CrocodileSeat{{1.7f, 0, 10.2f}, {0, 172, 0}};
+constexpr Placement CrocodileSeat{{1.1f, 0, 10.2f}, {0, 174, 0}};
 constexpr Vector3 NestInFront{0, 0, 2.6f};
 constexpr float PerchHeight = 1.05f;
 /// The sight: a wedge over the ground, this long and this wide each way, reaching up past the castaway's head.
@@ -123,7 +123,7 @@ Statues::StatuesEnemySight& addSight(SceneObject& parent, Vector3 position, floa
     sight.AddComponent<Collider>({.shape = ColliderShape::Convex{volume}, .isTrigger = true});
     const Shape mark = fan(radius, SightHalfAngle, MarkLift).Paint([radius](Vector3 p, Vector3) {
         const float near = 1 - p.Length() / radius;
-        return Palette::Danger.WithAlpha(Lerp(0.22f, 0.5f, near));
+        return Palette::Danger.WithAlpha(Lerp(0.4f, 0.62f, near));
     });
     static std::map<float, MeshPtr> marks;
     MeshPtr& markMesh = marks[radius];
@@ -220,9 +220,9 @@ ManModel& addSneakingCastaway(SceneObject& field) {
 
 /// Worn over his head and shoulders; it falls off when he is caught.
 RigidBody& addBush(SceneObject& field, ManModel& castaway) {
-    static const MeshPtr mesh = Bush(4).Scale({0.75f, 1.15f, 0.75f}).ToMesh("Disguise");
+    static const MeshPtr mesh = Bush(4).Scale({0.75f, 1.4f, 0.75f}).ToMesh("Disguise");
     SceneObject& bush = field.AddChild("Bush", {CastawayStart});
-    AddModel(bush, "Leaves", mesh, {{0, 0.62f, 0}});
+    AddModel(bush, "Leaves", mesh, {{0, 0.6f, 0}});
     bush.AddComponent<Collider>({.shape = ColliderShape::Sphere{0.5f, {0, 1.1f, 0}}});
     bush.AddComponent<ParentConstraint>({.source = castaway.GetTransform()});
     return bush.AddComponent<RigidBody>(RigidBody::Definition{.isKinematic = true, .mass = 2});
@@ -301,7 +301,7 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
 
 // The dodging game. The birds come down their lanes along -z, towards the camera, past the castaway at the origin.
 
-constexpr Shot EscapeShot{{0, 2.5f, -6.4f}, {0, 1.1f, 4}, 50};
+constexpr Shot EscapeShot{{0, 5.2f, -4.6f}, {0, 0.9f, 3.5f}, 64};
 constexpr Shot EscapeWonShot{{0.4f, 1.8f, 3.2f}, {0, 1.1f, 0}, 50};
 constexpr Shot EscapeCaughtShot{{2.2f, 2.2f, -3}, {0, 1.2f, 0}, 50};
 /// The lanes begin this far ahead of the castaway, a little above the ground.
