@@ -1,7 +1,9 @@
+#include "content/island/Sites.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/statues/StatuesEnemyBirdController.h"
+#include "levels/encounters/statues/StatuesEnemyCrocodileController.h"
 #include "levels/encounters/statues/StatuesGameController.h"
-#include "levels/encounters/statuesescape/StatuesEscapeData.h"
+#include "levels/encounters/statues/StatuesPlayerController.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -15,7 +17,24 @@ using State = StatuesGameController::State;
 class StatuesTest : public LevelTest {
 protected:
     StatuesGameController& Game() const { return Find<StatuesGameController>(); }
+    StatuesPlayerController& Castaway() const { return *Game().Parts().player; }
     float HeadYaw() const { return DeltaAngle(0, Game().Parts().enemyRed->EnemyTransform().LocalEulerAngles().y); }
+
+    /// Opens the level and closes its tutorial with a tap, which leaves the castaway where he began.
+    void OpenInPlay(const std::string& asset) {
+        Open(asset);
+        ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Title; }));
+        Tap();
+        ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Game; }));
+    }
+    void Hold() {
+        Service<InputQueue>().Press(Screen::Center);
+        Play().Step();
+    }
+    void Lift() {
+        Service<InputQueue>().Release();
+        Play().Step();
+    }
 };
 
 TEST_F(StatuesTest, TheRedBirdPausesAndTurnsOnItsTimetable) {
@@ -29,16 +48,58 @@ TEST_F(StatuesTest, TheRedBirdPausesAndTurnsOnItsTimetable) {
     }
 }
 
+TEST_F(StatuesTest, EachStartAndStopPulsesOnceAndTheWalkKeepsItsSpeed) {
+    OpenInPlay("StatuesRedBird");
+    const std::size_t pulsesBefore = Pulses().size();
+    Hold();
+    Play().Wait(0.5f);
+    Lift();
+    const float reached = Castaway().Speed();
+    EXPECT_GT(reached, 1);
+    EXPECT_FALSE(Castaway().IsMoving());
+    const Vector3 stopped = Castaway().GetTransform().Position();
+    Play().Wait(0.3f);
+    EXPECT_EQ(Castaway().GetTransform().Position(), stopped);
+    Hold();
+    EXPECT_GE(Castaway().Speed(), reached);
+    Lift();
+    EXPECT_EQ(std::vector(Pulses().begin() + pulsesBefore, Pulses().end()),
+              std::vector(4, HapticPattern::MediumImpact));
+}
+
+TEST_F(StatuesTest, StandingStillInSightIsSafeAndMovingInItIsCaught) {
+    OpenInPlay("StatuesRedBird");
+    // Straight ahead of the bird, where its head comes round to.
+    Transform& castaway = Castaway().GetTransform();
+    castaway.SetPosition(castaway.Position() + castaway.Forward() * 4);
+    ASSERT_TRUE(WaitUntil([&] { return Game().Enemy()->Sight().IsPlayerInSight(); }, 8));
+    Play().Wait(1.5f);
+    EXPECT_TRUE(Game().Enemy()->Sight().IsPlayerInSight());
+    EXPECT_EQ(Game().CurrentState(), State::Game);
+    Hold();
+    Play().Step();
+    EXPECT_EQ(Game().CurrentState(), State::Failure);
+    ASSERT_TRUE(WaitUntil([&] { return Level().IsLevelFailed(); }, 5));
+}
+
 TEST_F(StatuesTest, OnlyTheCrocodileIsHandedOnAndOnlyAfterItsWalk) {
     for (const std::string asset : {"StatuesRedBird", "StatuesCrocodile"}) {
         Open(asset);
         ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Title; }));
         const bool isCrocodile = asset == "StatuesCrocodile";
-        const Transform* watcher = &Game().Enemy()->EnemyTransform();
+        const Transform& watcher = Game().Enemy()->EnemyTransform();
+        const Vector3 seat = watcher.Position(), ahead = watcher.Forward();
+        Play().PlayUntil([&] { return Game().CurrentState() == State::Success; });
+        EXPECT_FALSE(GlobalObjectManager::Instance().GetTransform(GlobalObjectName::Slap));
         Play().PlayLevel();
         ASSERT_TRUE(Level().IsLevelCompleted()) << asset;
         const Transform* handed = GlobalObjectManager::Instance().GetTransform(GlobalObjectName::Slap);
-        EXPECT_EQ(handed, isCrocodile ? watcher : nullptr) << asset;
+        EXPECT_EQ(handed, isCrocodile ? &watcher : nullptr) << asset;
+        if (isCrocodile) {
+            const Vector3 end = handed->Position();
+            EXPECT_NEAR(Dot(end - seat, ahead), StatuesEnemyCrocodileController::ExitDistance, 0.05f);
+            EXPECT_NEAR(end.y, GroundHeight(end + ahead * 1.2f), 0.05f);
+        }
     }
 }
 
@@ -47,12 +108,6 @@ TEST_F(StatuesTest, LevelDataThatCannotBePlayedIsRefused) {
                 HasSubstr("Rotatoin"));
     EXPECT_THAT(Refusal<StatuesData>(R"({"EnemyType": "Snake", "Position": [0, 0, 0], "Rotatoin": [0, 0, 0, 1]})"),
                 HasSubstr("EnemyType"));
-    for (const std::string setting : {R"("MoveSpeed": 0)", R"("MoveSpeed": -2)", R"("Delay": -1)"}) {
-        const std::string json = R"({"EnemyType": "Red", "Position": [0, 0, 0], "Rotatoin": [0, 0, 0, 1],
-                                      "EnemySettings": [{)" +
-                                 setting + "}]}";
-        EXPECT_THAT(Refusal<StatuesEscapeData>(json), HasSubstr(setting.substr(1, setting.find('"', 1) - 1)));
-    }
 }
 
 } // namespace

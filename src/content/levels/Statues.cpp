@@ -112,24 +112,56 @@ Shape fan(float radius, float halfAngle, float height) {
     return shape;
 }
 
+/// A flat four-cornered piece, seen from either side.
+Shape quad(Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
+    Shape shape;
+    const auto corner = [&](Vector3 point) { return shape.AddVertex({.position = point, .normal = Vector3::Up}); };
+    const std::uint32_t ia = corner(a), ib = corner(b), ic = corner(c), id = corner(d);
+    shape.AddTriangle(ia, ic, ib);
+    shape.AddTriangle(ia, id, ic);
+    return shape;
+}
+
+/// A pale glow with a red rim, lying just inside the volume's outline.
+MeshPtr sightMarkMesh(float radius) {
+    constexpr int ArcSteps = 12;
+    constexpr float RimWidth = 0.13f, RimLift = MarkLift + 0.005f;
+    const auto direction = [](float angle) { return Quaternion::Euler(0, angle, 0) * Vector3::Forward; };
+    const Vector3 apex = Vector3::Up * RimLift;
+    Shape rim;
+    for (const float side : {-1.0f, 1.0f}) {
+        const Vector3 edge = direction(side * SightHalfAngle),
+                      inward = direction(side * (SightHalfAngle - 90)) * RimWidth;
+        rim += quad(apex, apex + edge * radius, apex + edge * radius + inward, apex + inward);
+    }
+    for (int i = 0; i < ArcSteps; ++i) {
+        const Vector3 from = direction(Lerp(-SightHalfAngle, SightHalfAngle, float(i) / ArcSteps)),
+                      to = direction(Lerp(-SightHalfAngle, SightHalfAngle, float(i + 1) / ArcSteps));
+        rim += quad(apex + from * radius, apex + to * radius, apex + to * (radius - RimWidth),
+                    apex + from * (radius - RimWidth));
+    }
+    const Shape glow = fan(radius, SightHalfAngle, MarkLift).Paint([radius](Vector3 p, Vector3) {
+        return Palette::FlameCore.WithAlpha(Lerp(0.6f, 0.38f, p.Length() / radius));
+    });
+    return (glow + rim.Paint(Palette::Danger.WithAlpha(0.85f))).ToMesh("SightMark");
+}
+
 /// The volume and its mark on the ground share one outline, so that the mark shows exactly where he is seen.
 Statues::StatuesEnemySight& addSight(SceneObject& parent, Vector3 position, float radius) {
     SceneObject& sight = parent.AddChild("Sight", {position});
     sight.SetLayer(Layer::Ignore);
-    static std::map<float, MeshPtr> volumes;
-    MeshPtr& volume = volumes[radius];
-    if (!volume)
-        volume = (fan(radius, SightHalfAngle, -MarkLift) + fan(radius, SightHalfAngle, SightHeight)).ToMesh("Sight");
-    sight.AddComponent<Collider>({.shape = ColliderShape::Convex{volume}, .isTrigger = true});
-    const Shape mark = fan(radius, SightHalfAngle, MarkLift).Paint([radius](Vector3 p, Vector3) {
-        const float near = 1 - p.Length() / radius;
-        return Palette::Danger.WithAlpha(Lerp(0.4f, 0.62f, near));
-    });
-    static std::map<float, MeshPtr> marks;
-    MeshPtr& markMesh = marks[radius];
-    if (!markMesh)
-        markMesh = mark.ToMesh("SightMark");
-    AddModel(sight, "Mark", markMesh, {}, {.shading = Shading::Unlit, .blend = Blend::Alpha, .isDoubleSided = true});
+    struct Meshes {
+        MeshPtr volume, mark;
+    };
+    static std::map<float, Meshes> made;
+    Meshes& meshes = made[radius];
+    if (!meshes.volume) {
+        meshes.volume =
+            (fan(radius, SightHalfAngle, -MarkLift) + fan(radius, SightHalfAngle, SightHeight)).ToMesh("Sight");
+        meshes.mark = sightMarkMesh(radius);
+    }
+    sight.AddComponent<Collider>({.shape = ColliderShape::Convex{meshes.volume}, .isTrigger = true});
+    AddModel(sight, "Mark", meshes.mark, {}, {.shading = Shading::Unlit, .blend = Blend::Alpha, .isDoubleSided = true});
     return sight.AddComponent<Statues::StatuesEnemySight>();
 }
 
@@ -203,7 +235,7 @@ Statues::StatuesEnemyCrocodileController& addCrocodile(SceneObject& field) {
         .animator = animator,
         .sight = sight,
         .exclamation = addAlarmMark(body, {0, 1.5f, 1.2f}),
-        .egg = addNest(seat, {-1.3f, 0, 1.6f}),
+        .egg = addNest(seat, {1.25f, 0, 3.2f}),
     });
 }
 

@@ -1,0 +1,133 @@
+#include "day/ManModel.h"
+#include "engine/animation/Animator.h"
+#include "engine/core/Time.h"
+#include "levels/encounters/statuesescape/StatuesEscapeData.h"
+#include "levels/encounters/statuesescape/StatuesEscapeEnemyController.h"
+#include "levels/encounters/statuesescape/StatuesEscapeGameController.h"
+#include "levels/encounters/statuesescape/StatuesEscapePlayerController.h"
+#include "support/LevelTest.h"
+#include "ui/UITutorialControllerV2.h"
+
+#include <gmock/gmock.h>
+
+namespace Keldor::StatuesEscape {
+namespace {
+
+using testing::HasSubstr;
+using State = StatuesEscapeGameController::State;
+
+class StatuesEscapeTest : public LevelTest {
+protected:
+    StatuesEscapeGameController& Game() const { return Find<StatuesEscapeGameController>(); }
+    Transform& Castaway() const { return Game().Parts().player->GetTransform(); }
+    float CastawayX() const { return Castaway().LocalPosition().x; }
+    int TurnState() const { return Castaway().GetObject().GetComponent<ManModel>()->GetAnimator().GetInteger("State"); }
+
+    void OpenAtTutorial(const std::string& asset) {
+        Open(asset);
+        ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Tutorial; }));
+    }
+};
+
+TEST_F(StatuesEscapeTest, TheFirstPressStartsTheGameWhileTheTutorialStays) {
+    OpenAtTutorial("EscapeRedBirds");
+    Play().Wait(0.5f);
+    Service<InputQueue>().Press(Screen::Center);
+    Play().Step();
+    Play().Step();
+    EXPECT_EQ(Game().CurrentState(), State::Game);
+    const SceneObject& tutorial = Game().Parts().uiTutorial->GetObject();
+    Play().Wait(2);
+    EXPECT_TRUE(tutorial.IsActiveInHierarchy());
+    Play().Wait(1);
+    EXPECT_FALSE(tutorial.IsActiveInHierarchy());
+}
+
+TEST_F(StatuesEscapeTest, ADragFollowsTheFingerWithinItsLimitsAndItsTopSpeed) {
+    OpenAtTutorial("EscapeBlueBirds");
+    Service<InputQueue>().Press(Screen::Center);
+    Play().Step();
+    Service<InputQueue>().Move(Screen::Center + Vector2{1080, 0});
+    Play().Wait(0.5f);
+    EXPECT_NEAR(CastawayX(), 1, 0.05f);
+    EXPECT_EQ(TurnState(), 1);
+    Play().Wait(1);
+    EXPECT_FLOAT_EQ(CastawayX(), StatuesEscapePlayerController::RIGHT_END);
+
+    // A drag that begins anew starts from where he stands.
+    Service<InputQueue>().Release();
+    Play().Step();
+    Service<InputQueue>().Press(Screen::Center);
+    Play().Step();
+    Service<InputQueue>().Move(Screen::Center - Vector2{1080 * 0.5f / StatuesEscapePlayerController::WORLD_WIDTH, 0});
+    Play().Wait(1);
+    EXPECT_NEAR(CastawayX(), 1, 0.01f);
+
+    // Letting go stops him at once, and he turns back to face ahead.
+    Service<InputQueue>().Move(Screen::Center - Vector2{400, 0});
+    Play().Wait(0.2f);
+    Service<InputQueue>().Release();
+    Play().Step();
+    const float stopped = CastawayX();
+    Play().Wait(1);
+    EXPECT_EQ(CastawayX(), stopped);
+    EXPECT_EQ(TurnState(), 0);
+    EXPECT_LT(Angle(Castaway().Forward(), Castaway().Parent()->Forward()), 1);
+}
+
+TEST_F(StatuesEscapeTest, AFrameThatTakesNoTimeMovesNobody) {
+    OpenAtTutorial("EscapeBlueBirds");
+    Service<InputQueue>().Press(Screen::Center);
+    Play().Step();
+    Time::SetScale(0);
+    Service<InputQueue>().Move(Screen::Center + Vector2{300, 0});
+    Play().Step();
+    Play().Step();
+    const float pace = Castaway().GetObject().GetComponent<ManModel>()->GetAnimator().GetFloat("Speed");
+    Time::SetScale(1);
+    EXPECT_EQ(pace, 0.5f);
+    EXPECT_EQ(CastawayX(), 0);
+}
+
+TEST_F(StatuesEscapeTest, ABirdWaitsDropsFliesAndPassesOnTime) {
+    OpenAtTutorial("EscapeRedBirds");
+    // Out of every lane, so that nothing ends the level early.
+    Castaway().SetPosition(Castaway().Position() + Vector3{0, 0, -30});
+    Service<InputQueue>().Press(Screen::Center);
+    Play().Step();
+    Service<InputQueue>().Release();
+    ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Game; }));
+    const StatuesEscapeEnemyController& fromSky = *Game().Enemies().at(1);
+    const auto& setting = fromSky.GetSetting();
+    ASSERT_TRUE(setting.isFromSky);
+    const float height = fromSky.GetTransform().LocalPosition().y;
+    // Wait, drop for 1 s, take off for 0.5 s, then the pass to z = -5.
+    const float pass = (fromSky.GetTransform().LocalPosition().z - StatuesEscapeEnemyController::ATTACK_Z) /
+                       setting.moveSpeed,
+                done = setting.delay + 1.5f + pass;
+    Play().Wait(setting.delay - 0.1f);
+    EXPECT_FLOAT_EQ(fromSky.GetTransform().LocalPosition().y, height);
+    Play().Wait(1.2f);
+    EXPECT_NEAR(fromSky.GetTransform().LocalPosition().y, height - StatuesEscapeEnemyController::SKY_DISTANCE, 0.01f);
+    Play().Wait(done - setting.delay - 1.2f - 0.2f);
+    EXPECT_FALSE(fromSky.IsCompleted());
+    Play().Wait(0.3f);
+    EXPECT_TRUE(fromSky.IsCompleted());
+    EXPECT_NEAR(fromSky.GetTransform().LocalPosition().z, StatuesEscapeEnemyController::ATTACK_Z, 0.01f);
+    EXPECT_FALSE(Level().IsLevelFailed());
+}
+
+TEST_F(StatuesEscapeTest, PassesThatCannotBeFlownAreRefused) {
+    for (const std::string setting : {R"("MoveSpeed": 0)", R"("MoveSpeed": -2)", R"("Delay": -1)"}) {
+        const std::string json = R"({"EnemyType": "Red", "Position": [0, 0, 0], "Rotatoin": [0, 0, 0, 1],
+                                      "EnemySettings": [{)" +
+                                 setting + "}]}";
+        EXPECT_THAT(Refusal<StatuesEscapeData>(json), HasSubstr(setting.substr(1, setting.find('"', 1) - 1)));
+    }
+    EXPECT_EQ(Refusal<StatuesEscapeData>(R"({"EnemyType": "Blue", "Position": [0, 0, 0], "Rotatoin": [0, 0, 0, 1],
+                                             "EnemySettings": [{"Delay": 0, "MoveSpeed": 0.5}]})"),
+              "");
+}
+
+} // namespace
+} // namespace Keldor::StatuesEscape
