@@ -1,4 +1,5 @@
 #include "content/island/Sites.h"
+#include "engine/render/MeshRenderer.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/statues/StatuesEnemyBirdController.h"
 #include "levels/encounters/statues/StatuesEnemyCrocodileController.h"
@@ -80,6 +81,25 @@ TEST_F(StatuesTest, StandingStillInSightIsSafeAndMovingInItIsCaught) {
     Play().Step();
     EXPECT_EQ(Game().CurrentState(), State::Failure);
     ASSERT_TRUE(WaitUntil([&] { return Level().IsLevelFailed(); }, 5));
+}
+
+TEST_F(StatuesTest, TheSightCatchesExactlyWhereItsMarkLies) {
+    OpenInPlay("StatuesRedBird");
+    const auto& bird = *Game().Parts().enemyRed;
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            return bird.CurrentState() == StatuesEnemyBirdController::State::Idle && bird.CurrentPattern().angle == 0;
+        },
+        8));
+    const Transform& sight = bird.Sight().GetTransform();
+    const float reach = sight.Find("Mark")->GetObject().GetComponent<MeshRenderer>()->GetMesh()->bounds.max.z;
+    constexpr float BodyRadius = 0.3f, Margin = 0.05f;
+    for (const float beyond : {BodyRadius + Margin, BodyRadius - Margin}) {
+        Castaway().GetTransform().SetPosition(sight.Position() + sight.Forward() * (reach + beyond));
+        Play().Step();
+        Play().Step();
+        EXPECT_EQ(bird.Sight().IsPlayerInSight(), beyond < BodyRadius) << beyond;
+    }
 }
 
 TEST_F(StatuesTest, OnlyTheCrocodileIsHandedOnAndOnlyAfterItsWalk) {
