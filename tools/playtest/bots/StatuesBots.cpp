@@ -1,4 +1,4 @@
-#include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "levels/encounters/statues/StatuesEnemy.h"
 #include "levels/encounters/statues/StatuesGameController.h"
 #include "levels/encounters/statues/StatuesPlayerController.h"
@@ -30,8 +30,7 @@ bool isOver(const StatuesGameController& level) {
 /// Whether the castaway stands well clear of the sight, as its mark on the ground shows it.
 bool isClear(const StatuesGameController& level) {
     const auto& sight = level.Enemy()->Sight();
-    const Bounds shape =
-        std::get<ColliderShape::Convex>(sight.GetObject().GetComponent<Collider>()->Shape()).mesh->bounds;
+    const Bounds shape = sight.GetTransform().Find("Mark")->GetObject().GetComponent<MeshRenderer>()->GetMesh()->bounds;
     const float reach = shape.max.z, halfAngle = Asin(shape.max.x / reach);
     const Transform& eye = sight.GetTransform();
     const Vector3 toCastaway = (level.Parts().player->GetTransform().Position() - eye.Position()).Flat();
@@ -81,15 +80,25 @@ constexpr float CandidateStep = 0.05f;
 /// A bird that has begun its pass counts this much more than one that still waits.
 constexpr float PassingWeight = 5;
 
-/// Where along x the bird will cross the castaway's line, in the field's space.
-float crossingX(const StatuesEscapeEnemyController& bird) {
-    const Vector3 now = bird.GetTransform().LocalPosition();
-    const auto& setting = bird.GetSetting();
-    const float share = (now.z - StatuesEscapeEnemyController::ATTACK_Z) > 0
-                            ? now.z / (now.z - StatuesEscapeEnemyController::ATTACK_Z)
-                            : 1;
-    return Lerp(now.x, setting.attackPositionX, share);
-}
+/// Where along x each bird will cross the castaway's line, in the field's space, as its flight so far shows it: a bird
+/// that is not yet on its way is taken to come straight down its lane.
+class LaneReader {
+public:
+    float CrossingX(const StatuesEscapeEnemyController& bird) {
+        const Vector3 now = bird.GetTransform().LocalPosition();
+        const auto [last, isNew] = _lastSeen.try_emplace(&bird, now);
+        const Vector3 step = now - last->second;
+        last->second = now;
+        if (step.z < 0 && now.z > 0)
+            _crossings[&bird] = now.x + step.x * (now.z / -step.z);
+        const auto crossing = _crossings.find(&bird);
+        return crossing == _crossings.end() ? now.x : crossing->second;
+    }
+
+private:
+    std::map<const StatuesEscapeEnemyController*, Vector3> _lastSeen;
+    std::map<const StatuesEscapeEnemyController*, float> _crossings;
+};
 
 bool isComing(const StatuesEscapeEnemyController& bird) {
     constexpr float PassedZ = -0.8f;
@@ -102,7 +111,7 @@ bool isPassing(const StatuesEscapeEnemyController& bird) {
 }
 
 /// Stays near where he is, out of every lane that is coming, and above all out of those already on their way.
-float safestX(const StatuesEscapeGameController& level, float current, bool isSeekingTouch) {
+float safestX(const StatuesEscapeGameController& level, LaneReader& lanes, float current, bool isSeekingTouch) {
     float best = current, bestCost = Infinity;
     for (float x = StatuesEscapePlayerController::LEFT_END; x <= StatuesEscapePlayerController::RIGHT_END + 1e-3f;
          x += CandidateStep) {
@@ -111,7 +120,7 @@ float safestX(const StatuesEscapeGameController& level, float current, bool isSe
             if (!isComing(*bird))
                 continue;
             const float weight = isPassing(*bird) ? PassingWeight : 1;
-            const float gap = Abs(x - crossingX(*bird));
+            const float gap = Abs(x - lanes.CrossingX(*bird));
             cost += isSeekingTouch ? gap * weight : (gap < TouchWidth ? (TouchWidth - gap) * 10 * weight : 0);
         }
         if (cost < bestCost)
@@ -127,9 +136,10 @@ Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isSe
     const float startX = castaway.LocalPosition().x;
     const float pixelsPerMetre = Screen::Width / StatuesEscapePlayerController::WORLD_WIDTH;
     bot.Phase("dodging");
+    LaneReader lanes;
     co_await bot.Steer(
         [&] {
-            const float x = safestX(level, castaway.LocalPosition().x, isSeekingTouch);
+            const float x = safestX(level, lanes, castaway.LocalPosition().x, isSeekingTouch);
             return Vector2{DragStart.x + (x - startX) * pixelsPerMetre, DragStart.y};
         },
         [&] { return level.CurrentState() >= EscapeState::Success; });
