@@ -79,6 +79,8 @@ constexpr float TouchWidth = 1.25f;
 constexpr float CandidateStep = 0.05f;
 /// A bird that has begun its pass counts this much more than one that still waits.
 constexpr float PassingWeight = 5;
+/// What a metre of overlap with a lane costs, against a metre of walking.
+constexpr float OverlapCost = 10;
 
 /// Where along x each bird will cross the castaway's line, in the field's space, as its flight so far shows it: a bird
 /// that is not yet on its way is taken to come straight down its lane.
@@ -86,7 +88,7 @@ class LaneReader {
 public:
     float CrossingX(const StatuesEscapeEnemyController& bird) {
         const Vector3 now = bird.GetTransform().LocalPosition();
-        const auto [last, isNew] = _lastSeen.try_emplace(&bird, now);
+        const auto last = _lastSeen.try_emplace(&bird, now).first;
         const Vector3 step = now - last->second;
         last->second = now;
         if (step.z < 0 && now.z > 0)
@@ -94,6 +96,8 @@ public:
         const auto crossing = _crossings.find(&bird);
         return crossing == _crossings.end() ? now.x : crossing->second;
     }
+    /// It has been seen coming down its lane.
+    bool IsPassing(const StatuesEscapeEnemyController& bird) const { return _crossings.contains(&bird); }
 
 private:
     std::map<const StatuesEscapeEnemyController*, Vector3> _lastSeen;
@@ -105,23 +109,18 @@ bool isComing(const StatuesEscapeEnemyController& bird) {
     return !bird.IsCompleted() && bird.GetTransform().LocalPosition().z > PassedZ;
 }
 
-bool isPassing(const StatuesEscapeEnemyController& bird) {
-    constexpr float OnItsWayZ = 15.5f;
-    return bird.GetTransform().LocalPosition().z < OnItsWayZ;
-}
-
 /// Stays near where he is, out of every lane that is coming, and above all out of those already on their way.
 float safestX(const StatuesEscapeGameController& level, LaneReader& lanes, float current, bool isSeekingTouch) {
     float best = current, bestCost = Infinity;
-    for (float x = StatuesEscapePlayerController::LEFT_END; x <= StatuesEscapePlayerController::RIGHT_END + 1e-3f;
-         x += CandidateStep) {
+    for (float x = StatuesEscapePlayerController::LEFT_END;
+         x <= StatuesEscapePlayerController::RIGHT_END + CandidateStep / 2; x += CandidateStep) {
         float cost = Abs(x - current);
         for (const Ref<StatuesEscapeEnemyController>& bird : level.Enemies()) {
             if (!isComing(*bird))
                 continue;
-            const float weight = isPassing(*bird) ? PassingWeight : 1;
             const float gap = Abs(x - lanes.CrossingX(*bird));
-            cost += isSeekingTouch ? gap * weight : (gap < TouchWidth ? (TouchWidth - gap) * 10 * weight : 0);
+            const float weight = lanes.IsPassing(*bird) ? PassingWeight : 1;
+            cost += isSeekingTouch ? gap * weight : (gap < TouchWidth ? (TouchWidth - gap) * OverlapCost * weight : 0);
         }
         if (cost < bestCost)
             best = x, bestCost = cost;
