@@ -43,10 +43,13 @@ public:
 
     explicit SplineFollower(Definition definition) : _definition(definition), _position(definition.startPosition) {}
 
+    Ref<Spline> GetSpline() const { return _definition.spline; }
     void SetSpline(Ref<Spline> spline) { _definition.spline = spline; }
     float Speed() const { return _definition.speed; }
     void SetSpeed(float speed) { _definition.speed = speed; }
+    Direction GetDirection() const { return _definition.direction; }
     void SetDirection(Direction direction) { _definition.direction = direction; }
+    Vector2 Offset() const { return _definition.offset; }
     void SetOffset(Vector2 offset) { _definition.offset = offset; }
     /// A fraction of the length.
     float Position() const { return _position; }
