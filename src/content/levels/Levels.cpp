@@ -10,6 +10,7 @@ void RegisterAll() {
     RegisterBuildingHouse();
     RegisterGardenBuilding();
     RegisterSos();
+    RegisterSpearFishing();
     RegisterRockThrow();
     RegisterMosquito();
     RegisterStatues();
