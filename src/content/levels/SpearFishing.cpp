@@ -36,13 +36,13 @@ constexpr Placement StickHold{{-0.05f, -0.2f, 0.6f}, {-12, 20, 0}};
 /// Along the stick, where the left fist holds it.
 constexpr float HeldAt = -0.16f;
 /// The blade's plane meets the tip this far above the stick's axis, and the bark this far back from it.
-constexpr float BladeAtTip = 0.25f * StickRadius, ShavingLength = 0.2f;
+constexpr float BladeAtTip = 0.5f * StickRadius, ShavingLength = 0.15f;
 /// The knife's roll is drawn about upside down, so that its plane takes the stick's top.
 constexpr float MinKnifeRoll = 165, MaxKnifeRoll = 195;
 /// The right fist with the knife, under the eye, beside the stick's tip.
 constexpr Vector3 KnifeGrip{0.15f, -0.19f, 0.8f};
 /// The ready spear, under the eye: low on the right, along the view; and where the right fist holds it.
-constexpr Placement HuntingPose{{0.08f, -0.15f, 0.56f}, {-4, -6, 0}};
+constexpr Placement HuntingPose{{0.15f, -0.21f, 0.74f}, {-4, -8, 0}};
 constexpr float SpearHeldAt = -0.04f;
 /// From the middle of a palm to the middle of its fist.
 constexpr Vector3 PalmToGrip{0, -0.04f, 0.035f};
@@ -52,7 +52,7 @@ const Vector3 LagoonMiddle = Sites::Lagoon.position - Sites::Fishing.position + 
 constexpr float PathDepth = -0.3f, SharkDepth = -0.32f;
 constexpr float FishScale = 1.5f, FishHitRadius = 0.36f;
 /// The shark stops about this far before the castaway, in the shallows by the beach.
-constexpr Vector3 SharkChasePoint{0, SharkDepth, 0.5f};
+constexpr Vector3 SharkChasePoint{0, SharkDepth, 2};
 
 MeshPtr stickMesh() {
     static const MeshPtr mesh = [] {

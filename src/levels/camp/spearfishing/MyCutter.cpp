@@ -99,8 +99,10 @@ void MyCutter::onSliced(const MeshCutter::Pieces& pieces) {
     if (oldParent)
         Destroy(*oldParent);
     _parts.target = stick.GetComponent<MeshCutter::CutterTarget>();
-    const Vector3 at = stick.GetTransform().LocalPosition();
-    stick.GetTransform().SetLocalPosition({at.x, _stickStartPos.y, at.z});
+    // The first stick's height as the holder stands now, which may have moved since.
+    const float startHeight = _stickHolder->TransformPoint(_stickStartPos).y;
+    const Vector3 at = stick.GetTransform().Position();
+    stick.GetTransform().SetPosition({at.x, startHeight, at.z});
 
     const Vector3 angles = GetTransform().LocalEulerAngles();
     GetTransform().SetLocalEulerAngles({angles.x, angles.y, Random::Range(_parts.minRotation, _parts.maxRotation)});

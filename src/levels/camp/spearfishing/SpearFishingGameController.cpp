@@ -130,9 +130,12 @@ void SpearFishingGameController::onSliceComplete(Ref<SpearController> spear) {
     if (_currentState == State::Fishing)
         return;
     if (!spear) {
-        // A cut that found nothing: with a spear in hand whittling may end, and without one the player swipes again.
-        if (_spearController)
+        // The knife found nothing more to take. With a spear in hand the player may now stop; without one, the
+        // player simply swipes again.
+        if (_spearController) {
+            _parts.nextButton->GetObject().SetActive(true);
             onNextClicked();
+        }
         return;
     }
     if (_spearController && &_spearController->GetObject() != &spear->GetObject())
@@ -228,12 +231,14 @@ void SpearFishingGameController::onMiss(bool canMoveForward) {
     }
     if (!canMoveForward || !data().CanMoveForward)
         return;
+    // The castaway wades out level: along the view's first heading, but not down into the sand with its pitch.
     Transform& camera = _parts.personCamera->GetTransform();
+    const Vector3 ahead = _personCameraForward.Flat().Normalized();
     const int misses = ++_failedCounter;
     if (misses == 2)
-        Tween::Move(camera, camera.Position() + _personCameraForward * SecondMissStep, StepSeconds);
+        Tween::Move(camera, camera.Position() + ahead * SecondMissStep, StepSeconds);
     else if (misses == 3)
-        Tween::Move(camera, camera.Position() + _personCameraForward * ThirdMissStep, StepSeconds);
+        Tween::Move(camera, camera.Position() + ahead * ThirdMissStep, StepSeconds);
 }
 
 void SpearFishingGameController::onFishSpeared(Ref<FishController> fish) {
