@@ -120,6 +120,7 @@ void addKnife(SceneObject& fist) {
 struct Whittling {
     Ref<MyCutter> cutter;
     Ref<Transform> huntingTransform;
+    Ref<SceneObject> throwingHand;
 };
 
 /// The left hand holds the stick out, and the right one the knife beside its tip.
@@ -163,9 +164,8 @@ Whittling addWhittling(Camera& camera) {
         .barkEffectTemplate = bark,
         .knifeHand = hand.GetComponent<Animator>(),
         .tools = tools,
-        .huntingHand = throwingHand,
     });
-    return {cutter, hunting.GetTransform()};
+    return {cutter, hunting.GetTransform(), throwingHand};
 }
 
 SceneObject& addTouchCollider(SceneObject& eye) {
@@ -305,6 +305,7 @@ LevelControllerBase& build() {
         .personCamera = camera,
         .cutter = whittling.cutter,
         .huntingTransform = whittling.huntingTransform,
+        .throwingHand = whittling.throwingHand,
         .targetImage = overlay.reticle,
         .touchCollider = addTouchCollider(camera.GetObject()),
         .nextButton = overlay.next,

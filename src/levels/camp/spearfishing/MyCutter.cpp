@@ -128,8 +128,6 @@ void MyCutter::MoveToHuntingPosition(Transform*) {
     stick.AddComponent<RigidBody>({.isKinematic = true});
     if (_parts.tools)
         _parts.tools->SetActive(false);
-    if (_parts.huntingHand)
-        _parts.huntingHand->SetActive(true);
 }
 
 void MyCutter::OnUpdate() {

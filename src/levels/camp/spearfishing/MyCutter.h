@@ -36,8 +36,6 @@ public:
         Ref<Animator> knifeHand;
         /// The hands and the knife, put away when the spear is taken up.
         Ref<SceneObject> tools;
-        /// The hand that holds the spear ready, shown then.
-        Ref<SceneObject> huntingHand;
     };
 
     explicit MyCutter(Definition definition) : _parts(std::move(definition)) {}

@@ -163,6 +163,7 @@ void SpearFishingGameController::onNextClicked() {
     spear.TakeUp({hunting.LocalPosition(), hunting.LocalEulerAngles()}, TakeUpSeconds, [this, held = Ref(spear)] {
         if (held)
             held->swayForward();
+        _parts.throwingHand->SetActive(held && held == _spearController);
         _parts.tutorialThrow->SetLockTime(TutorialLockSeconds);
         _parts.tutorialThrow->Show();
         _parts.targetImage->SetEnabled(true);
@@ -220,10 +221,12 @@ void SpearFishingGameController::throwSpear() {
     held.ShootAt(_aimPoint);
     _spearController = _nextSpearController;
     _nextSpearController = copy;
+    _parts.throwingHand->SetActive(false);
 }
 
 void SpearFishingGameController::onMiss(bool canMoveForward) {
     _spearController->GetObject().SetActive(true);
+    _parts.throwingHand->SetActive(_currentState != State::Win);
     _spearController->swayForward();
     if (_failedCounter == 0 && _currentState != State::Win) {
         _parts.tutorialThrow->SetLockTime(TutorialLockSeconds);

@@ -43,6 +43,8 @@ public:
         Ref<MyCutter> cutter;
         /// The ready spear's pose, under the camera.
         Ref<Transform> huntingTransform;
+        /// The hand that holds the ready spear: seen only while there is one.
+        Ref<SceneObject> throwingHand;
         Ref<Image> targetImage;
         /// What a swipe must begin and end on; it is named "TouchCollider".
         Ref<SceneObject> touchCollider;
