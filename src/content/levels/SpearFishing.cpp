@@ -326,6 +326,8 @@ LevelControllerBase& build() {
         .fishImages = overlay.marks,
         .sharkController = addShark(root),
         .sharkChaseTransform = root.AddChild("SharkChasePoint", {SharkChasePoint}).GetTransform(),
+        .splash = Effects::AddSplash(root, {.scale = 0.85f}),
+        .waterHeight = 0,
     });
 }
 

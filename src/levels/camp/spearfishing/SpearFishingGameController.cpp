@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/spline/Spline.h"
 #include "engine/tween/Tween.h"
@@ -220,6 +221,8 @@ void SpearFishingGameController::throwSpear() {
     SpearController& held = *_spearController;
     SpearController& copy = makeSpare(held);
     held.ShootAt(_aimPoint);
+    if (held.GetObject().IsActiveInHierarchy())
+        StartRoutine(*this, splashDown(held));
     _spearController = _nextSpearController;
     _nextSpearController = copy;
     _parts.throwingHand->SetActive(false);
@@ -272,6 +275,20 @@ Routine SpearFishingGameController::carryOffFish(Ref<FishController> fish) {
                 CarrySeconds);
     co_yield Rest::Seconds(AfterCarrying);
     onMiss(false);
+}
+
+Routine SpearFishingGameController::splashDown(Ref<SpearController> spear) {
+    while (spear && spear->CurrentState() == SpearController::State::Flying) {
+        const Vector3 at = spear->GetTransform().Position();
+        if (at.y < _parts.waterHeight) {
+            if (_parts.splash) {
+                _parts.splash->GetTransform().SetPosition({at.x, _parts.waterHeight, at.z});
+                _parts.splash->Play();
+            }
+            break;
+        }
+        co_yield Rest::Frame();
+    }
 }
 
 void SpearFishingGameController::lookAtFish() {

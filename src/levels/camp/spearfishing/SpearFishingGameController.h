@@ -7,6 +7,7 @@
 namespace Keldor {
 class Button;
 class Image;
+class ParticleSystem;
 class UITutorialControllerV2;
 } // namespace Keldor
 
@@ -58,6 +59,9 @@ public:
         std::vector<Ref<Image>> fishImages;
         Ref<SharkController> sharkController;
         Ref<Transform> sharkChaseTransform;
+        /// Played where a thrown spear goes into the sea, whose surface is at that height in the world.
+        Ref<ParticleSystem> splash;
+        float waterHeight = 0;
         /// Degrees, the furthest the view looks down and up.
         float minXRotation = 0, maxXRotation = 70;
     };
@@ -97,6 +101,7 @@ private:
     void onFishSpeared(Ref<FishController> fish);
     void lookAtFish();
     Routine carryOffFish(Ref<FishController> fish);
+    Routine splashDown(Ref<SpearController> spear);
     Routine winRoutine();
 
     Definition _parts;
