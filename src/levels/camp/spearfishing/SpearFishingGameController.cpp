@@ -37,6 +37,8 @@ constexpr float CarryBack = 2, CarryDown = 2, CarrySeconds = 2, BeforeCarrying =
 constexpr float BeforeRaising = 1, RaiseHeight = 2, RaiseSeconds = 1.75f, AfterRaising = 0.25f;
 constexpr float FirstSquirmSeconds = 0.75f, SecondSquirmSeconds = 0.5f;
 constexpr float LookShare = 0.05f, ApproachSpeed = 4.5f, ApproachDistance = 2.5f, BeforeCompleting = 1;
+/// The throwing hand follows through this far forward, in this many seconds, before it drops out of view.
+constexpr float FlingReach = 0.12f, FlingSeconds = 0.15f;
 /// A catch mark is faint until its fish is caught.
 constexpr float CaughtAlpha = 1;
 
@@ -225,11 +227,22 @@ void SpearFishingGameController::throwSpear() {
         StartRoutine(*this, splashDown(held));
     _spearController = _nextSpearController;
     _nextSpearController = copy;
-    _parts.throwingHand->SetActive(false);
+    flingHand();
+}
+
+void SpearFishingGameController::flingHand() {
+    Transform& hand = _parts.throwingHand->GetTransform();
+    _handFling.Kill();
+    _handFling = Tween::LocalMove(hand, Vector3::Forward * FlingReach, FlingSeconds).OnComplete([this] {
+        _parts.throwingHand->SetActive(false);
+        _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
+    });
 }
 
 void SpearFishingGameController::onMiss(bool canMoveForward) {
     _spearController->GetObject().SetActive(true);
+    _handFling.Kill();
+    _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
     _parts.throwingHand->SetActive(_currentState != State::Win);
     _spearController->swayForward();
     if (_failedCounter == 0 && _currentState != State::Win) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Routine.h"
+#include "engine/tween/Tween.h"
 #include "framework/LevelControllerBase.h"
 #include "levels/camp/spearfishing/SpearFishingData.h"
 
@@ -97,6 +98,7 @@ private:
     SpearController& makeSpare(SpearController& original);
     void aim();
     void throwSpear();
+    void flingHand();
     void onMiss(bool canMoveForward);
     void onFishSpeared(Ref<FishController> fish);
     void lookAtFish();
@@ -110,6 +112,7 @@ private:
     Ref<FishController> _spearedFish;
     Ref<Transform> _lookAtTransform;
     Ref<SpearController> _spearController, _nextSpearController;
+    Tween _handFling;
     int _fishCaughtCount = 0, _failedCounter = 0, _sliceCounter = 0;
     Vector3 _personCameraForward;
     float _minYRotation = 0, _maxYRotation = 0;
