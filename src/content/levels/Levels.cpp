@@ -12,6 +12,7 @@ void RegisterAll() {
     RegisterSos();
     RegisterSpearFishing();
     RegisterRockThrow();
+    RegisterPirateShip();
     RegisterMosquito();
     RegisterStatues();
     RegisterStatuesEscape();

@@ -43,6 +43,7 @@ const ScreenBot Consent("ConsentDialog", [](Bot& bot) { return keepTapping(bot, 
 const ScreenBot Failed(UIManager::LevelFailedPath, [](Bot& bot) { return keepTapping(bot, "Retry"); });
 const ScreenBot Complete(UIManager::CompletePath, complete);
 const ScreenBot Gift("UIFReward", [](Bot& bot) { return answerOffer(bot, "GetGift", "NoThanks"); });
+const ScreenBot Invaders("PirateShipOffer", [](Bot& bot) { return answerOffer(bot, "BiggerHaul", "NoThanks"); });
 const ScreenBot Settings("UISetting", [](Bot& bot) { return keepTapping(bot, "SettingsClose"); });
 const ScreenBot About("AboutWindow", [](Bot& bot) { return keepTapping(bot, "AboutClose"); });
 

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "framework/LevelControllerBase.h"
+#include "levels/encounters/pirateship/PirateShipData.h"
+
+namespace Keldor {
+class CameraBrain;
+} // namespace Keldor
+
+namespace Keldor::PirateShip {
+
+class InvasionSequence;
+class PirateShipUI;
+
+/// The pirate ship: invaders land, and the castaway beats them in sword duels, one after another. Every duel after
+/// the first counts as a level of its own; a lost one is fought again when the level is rebuilt.
+class PirateShipGameController : public LevelControllerBase {
+public:
+    struct Definition {
+        Ref<CameraBrain> brain;
+        Ref<PirateShipUI> ui;
+        /// One for each kind of invader.
+        std::vector<Ref<InvasionSequence>> invasions;
+        /// Used when the level data is of another kind.
+        Settings settings;
+    };
+
+    explicit PirateShipGameController(Definition definition) : _parts(std::move(definition)) {}
+
+    /// The run's retry context, which outlives every level object.
+    static Context& RunContext();
+
+    void OnAwake() override;
+    void OnStart() override;
+    bool IsLevelCompleted() const override { return _isLevelCompleted; }
+    bool IsLevelFailed() const override { return _isLevelFailed; }
+    Camera& GetMainCamera() const override;
+
+    void OnDestroy() override;
+
+    const Settings& GetSettings() const { return _parts.settings; }
+    /// The one that plays.
+    InvasionSequence& Invasion() const;
+
+private:
+    void watchContext();
+    void checkSettings() const;
+    Task<> mainLoopTask(CancellationToken token);
+
+    Definition _parts;
+    std::shared_ptr<Subscription> _contextWatch;
+    bool _isLevelCompleted = false, _isLevelFailed = false;
+};
+
+} // namespace Keldor::PirateShip

@@ -1,0 +1,73 @@
+#include "engine/widgets/Widget.h"
+#include "levels/encounters/pirateship/Actors.h"
+#include "levels/encounters/pirateship/DrawArea.h"
+#include "levels/encounters/pirateship/DrawDuelGame.h"
+#include "levels/encounters/pirateship/PirateShipGameController.h"
+#include "playtest/driver/Bot.h"
+
+namespace Keldor::Playtest {
+namespace {
+
+using namespace PirateShip;
+
+/// The black screen between duels, and its fades.
+bool isCovered(const PirateShipGameController& level) {
+    const Transform* black = level.GetTransform().Find("Transition");
+    return black && black->GetObject().GetComponent<Widget>()->Alpha() > 0;
+}
+
+bool hasBegun(const DrawDuelGame& duel) {
+    const Transform* gauge = duel.GetTransform().Find("PlayerHp");
+    return gauge && gauge->GetObject().IsActiveInHierarchy();
+}
+
+/// The duel whose drawing area is in view and not covered.
+const DrawDuelGame* duelInView(const PirateShipGameController& level) {
+    if (isCovered(level))
+        return nullptr;
+    for (const DrawDuelGame* duel : const_cast<SceneObject&>(level.GetObject()).GetComponentsInChildren<DrawDuelGame>())
+        if (duel->GetObject().IsActiveInHierarchy() && duel->Parts().drawArea->GetObject().IsActiveInHierarchy() &&
+            duel->Parts().drawArea->Parts().swipeAreaGraphic->IsVisible() && !duel->Parts().enemy->IsDeadNow() &&
+            !duel->Parts().player->IsDeadNow())
+            return duel;
+    return nullptr;
+}
+
+Vector2 startOf(const DrawDuelGame& duel) {
+    const Rect area = duel.Parts().drawArea->GetRect();
+    return {Lerp(area.min.x, area.max.x, 0.25f), Lerp(area.min.y, area.max.y, 0.45f)};
+}
+
+/// Lunges to the full reach and holds the sword there, in the opponent's way, until one of them falls.
+Task<> fight(Bot& bot, const PirateShipGameController& level) {
+    for (;;) {
+        co_await bot.Notice([&] { return duelInView(level) != nullptr; });
+        const DrawDuelGame& duel = *duelInView(level);
+        bot.Phase(std::string("duel with ") + std::string(duel.GetObject().Name()));
+        co_await bot.Press(startOf(duel));
+        co_await bot.Wait(0.3f);
+        if (!hasBegun(duel)) {
+            co_await bot.Release();
+            continue;
+        }
+        co_await bot.MoveBy({360, 0}, 0.7f);
+        co_await bot.Until([&] { return duelInView(level) != &duel; });
+        co_await bot.Release();
+    }
+}
+
+/// Starts each duel, and then lets the opponent have his way.
+Task<> yield(Bot& bot, const PirateShipGameController& level) {
+    for (;;) {
+        co_await bot.Notice([&] { return duelInView(level) != nullptr; });
+        const DrawDuelGame& duel = *duelInView(level);
+        bot.Phase(std::string("standing still before ") + std::string(duel.GetObject().Name()));
+        co_await bot.Tap(startOf(duel));
+        co_await bot.Until([&] { return duelInView(level) != &duel; });
+    }
+}
+
+const LevelBot PirateShipBot(fight, yield);
+
+} // namespace
+} // namespace Keldor::Playtest
