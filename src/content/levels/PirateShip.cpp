@@ -2,6 +2,7 @@
 
 #include "content/characters/People.h"
 #include "content/characters/Stance.h"
+#include "content/effects/Effects.h"
 #include "content/island/Sites.h"
 #include "content/levels/Staging.h"
 #include "content/levels/pirateship/Ships.h"
@@ -34,7 +35,7 @@ constexpr float ArrivalSeconds = 5.5f, SettleSeconds = 0.8f;
 constexpr Shot ArrivalShot{{-1.6f, 2.4f, -3}, {2, 1.8f, 16}, 46};
 constexpr Shot AnchoredShot{{-0.6f, 1.9f, -1.4f}, {1.2f, 1.6f, 17}, 40};
 /// From the side, with the sea and the ship behind the fighters.
-constexpr Shot DuelShot{{0, 1.55f, -5.6f}, {0, 1.0f, 0}, 46};
+constexpr Shot DuelShot{{0, 1.6f, -6.4f}, {0, 1.0f, 0}, 46};
 
 /// The fighters face each other along x, this far apart when both stand at the middle of their ground.
 constexpr float DuelistSpacing = 2;
@@ -162,6 +163,10 @@ void arm(SceneObject& weapon, Actor& owner, int damage) {
     weapon.AddComponent<AttackEventSender>({.attacker = owner, .damage = damage});
 }
 
+ParticleSystem& addHitEffect(SceneObject& body) {
+    return Effects::AddHitStars(body, {.position = {0, 1.2f, 0.2f}, .scale = 0.5f});
+}
+
 AttackEventReceiver& addBody(SceneObject& body) {
     body.AddComponent<Collider>(
         {.shape = ColliderShape::Capsule{BodyRadius, BodyHeight, {0, BodyHeight / 2 + 0.05f, 0}, 1}});
@@ -196,7 +201,8 @@ PlayerActor& addPlayer(SceneObject& duel, Gauge& gauge) {
                                                                     .walkBackward = walkBackwardClip(),
                                                                     .die = dieClip(),
                                                                     .weaponGroup = sword.group,
-                                                                    .moveLimitRange = {-0.3f, 0.45f}},
+                                                                    .moveLimitRange = {-0.3f, 0.45f},
+                                                                    .hitEffect = addHitEffect(body)},
                                                   PlayerActor::Parts{.controlPoint = sword.controlPoint,
                                                                      .rangeY = {0.8f, 1.35f},
                                                                      .rangeZ = {0.15f, 0.55f},
@@ -244,7 +250,8 @@ EnemyActor& addEnemy(SceneObject& duel, const Opponent& opponent, Gauge& gauge) 
                           .walkBackward = walkBackwardClip(),
                           .die = dieClip(),
                           .weaponGroup = group,
-                          .moveLimitRange = {-0.3f, 0.35f}},
+                          .moveLimitRange = {-0.3f, 0.35f},
+                          .hitEffect = addHitEffect(body)},
         EnemyActor::Parts{.controlPoint = point.GetTransform(),
                           .cart = cart,
                           .controlPointSpeed = opponent.swingSpeed,
@@ -259,9 +266,9 @@ DrawArea& addDrawArea(SceneObject& overlay) {
                           {{0, BannerHeight + 30}, {-80, 860}, Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom},
                           Palette::White.WithAlpha(0.12f), 60);
     Line& trail = AddWidget<Line>(overlay, "Trail", {{}, {}, Anchor::BottomLeft, Anchor::TopRight, Anchor::BottomLeft},
-                                  {.color = Palette::White.WithAlpha(0.9f), .width = 26, .taper = 0.15f});
+                                  {.color = Palette::White.WithAlpha(0.9f), .width = 34, .taper = 0.2f});
     return area.GetObject().AddComponent<DrawArea>(
-        {.swipeAreaGraphic = area, .vectorObject = trail, .dragThreshold = 18, .lifeTimeOfPoint = 0.12f});
+        {.swipeAreaGraphic = area, .vectorObject = trail, .dragThreshold = 18, .lifeTimeOfPoint = 0.3f});
 }
 
 DrawDuelGame& addDuel(SceneObject& invasion, const Opponent& opponent, Camera& mainCamera) {
@@ -278,7 +285,7 @@ DrawDuelGame& addDuel(SceneObject& invasion, const Opponent& opponent, Camera& m
                                          .gesture = Gesture::Drag,
                                          .from = {330, 560},
                                          .to = {780, 700},
-                                         .textHeight = 1250}),
+                                         .textHeight = 1480}),
         .player = addPlayer(duel, playerGauge),
         .enemy = addEnemy(duel, opponent, enemyGauge),
         .drawArea = area,
@@ -333,15 +340,15 @@ PirateShipUI& addUI(SceneObject& root) {
     black.SetBlocksPointer(false);
     SceneObject& offer = AddWidget(canvas, "PirateShipOffer").GetObject();
     AddDimmer(offer, 0.4f);
-    Image& panel = AddPanel(offer, "Panel", {{0, 120}, {880, 820}});
+    Image& panel = AddPanel(offer, "Panel", {{0, 100}, {880, 900}});
     PopIn(panel);
     AddTitle(panel, "Invaders!", Layout::At(Anchor::Top, {0, 10}, TitleSize));
-    AddText(panel, "Text", {{0, 110}, {740, 300}},
+    AddText(panel, "Text", {{0, 140}, {740, 300}},
             "Watch a video to meet them in their grand ship, and earn 50 more wood today!", 54);
-    const RewardButtonParts reward = AddRewardButton(panel, "BiggerHaul", {{0, -160}, {560, 190}}, "+50", Icon::Wood);
+    const RewardButtonParts reward = AddRewardButton(panel, "BiggerHaul", {{0, -110}, {560, 190}}, "+50", Icon::Wood);
     Pulse(reward.face, 0.04f);
     const ButtonParts noThanks =
-        AddButton(panel, "NoThanks", {{0, -330}, {420, 136}}, {.text = "No thanks", .color = Palette::Rock});
+        AddButton(panel, "NoThanks", {{0, -295}, {420, 136}}, {.text = "No thanks", .color = Palette::Rock});
     return canvas.AddComponent<PirateShipUI>(
         {.rewardedVideoUI = offer,
          .rewardButton = reward.button.GetObject().AddComponent<RewardButton>({.uiRewardButton = reward.reward}),

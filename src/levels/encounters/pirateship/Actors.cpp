@@ -3,6 +3,7 @@
 #include "engine/animation/InverseKinematics.h"
 #include "engine/camera/DollyCart.h"
 #include "engine/core/Time.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "framework/Extensions.h"
 

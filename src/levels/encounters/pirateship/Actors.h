@@ -7,6 +7,7 @@
 
 namespace Keldor {
 class DollyCart;
+class ParticleSystem;
 class WeaponArmIK;
 } // namespace Keldor
 
@@ -89,6 +90,8 @@ public:
         Ref<SceneObject> weaponGroup;
         /// The allowed local z of the body, which is this object.
         RangeFloat moveLimitRange;
+        /// Bursts at each accepted hit; optional.
+        Ref<ParticleSystem> hitEffect;
     };
 
     explicit Actor(Definition definition);
