@@ -32,8 +32,9 @@ const Vector3 Anchorage = Sites::Anchorage.position - Sites::Landing.position;
 constexpr Vector3 ShipSetOff{26, 0, 62};
 constexpr float ArrivalSeconds = 5.5f, SettleSeconds = 0.8f;
 
-constexpr Shot ArrivalShot{{-1.6f, 2.4f, -3}, {2, 1.8f, 16}, 46};
-constexpr Shot AnchoredShot{{-0.6f, 1.9f, -1.4f}, {1.2f, 1.6f, 17}, 40};
+/// Behind the duels' ground, so that a blend from here to a duel passes through nobody.
+constexpr Shot ArrivalShot{{-1.6f, 2.6f, -8.5f}, {2, 1.8f, 16}, 42};
+constexpr Shot AnchoredShot{{-0.6f, 2.1f, -7.2f}, {1.2f, 1.8f, 17}, 34};
 /// From the side, with the sea and the ship behind the fighters.
 constexpr Shot DuelShot{{0, 1.6f, -6.4f}, {0, 1.0f, 0}, 46};
 
