@@ -172,6 +172,8 @@ TEST_F(PirateShipTest, HitsAreRateLimitedNeverSelfInflictedAndStopAtZero) {
 
     // The player, struck in the same frame, has died too: the opponent's death decides.
     Defeat(player, enemy);
+    Play().Step();
+    EXPECT_THAT(Pulses(), testing::IsSupersetOf({HapticPattern::HeavyImpact, HapticPattern::MediumImpact}));
     Play().Wait(DrawDuelGame::AfterDeathSeconds + 0.1f);
     EXPECT_EQ(Invasion().GetContext().Progress(), 1);
     EXPECT_FALSE(Level().IsLevelFailed());

@@ -38,33 +38,29 @@ Vector2 startOf(const DrawDuelGame& duel) {
     return {Lerp(area.min.x, area.max.x, 0.25f), Lerp(area.min.y, area.max.y, 0.45f)};
 }
 
-/// Lunges to the full reach and holds the sword there, in the opponent's way, until one of them falls.
-Task<> fight(Bot& bot, const PirateShipGameController& level) {
+/// Starts each duel as it comes. A fighter then lunges to the full reach and holds the sword there, in the opponent's
+/// way, until one of them falls; one who yields lets the opponent have his way.
+Task<> playDuels(Bot& bot, const PirateShipGameController& level, bool fights) {
     for (;;) {
         co_await bot.Notice([&] { return duelInView(level) != nullptr; });
         const DrawDuelGame& duel = *duelInView(level);
-        bot.Phase(std::string("duel with ") + std::string(duel.GetObject().Name()));
+        bot.Phase(std::string(fights ? "duel with " : "standing still before ") + std::string(duel.GetObject().Name()));
         co_await bot.Press(startOf(duel));
         co_await bot.Wait(0.3f);
-        if (!hasBegun(duel)) {
-            co_await bot.Release();
-            continue;
-        }
-        co_await bot.MoveBy({360, 0}, 0.7f);
-        co_await bot.Until([&] { return duelInView(level) != &duel; });
+        if (hasBegun(duel) && fights)
+            co_await bot.MoveBy({360, 0}, 0.7f);
+        if (hasBegun(duel))
+            co_await bot.Until([&] { return duelInView(level) != &duel; });
         co_await bot.Release();
     }
 }
 
-/// Starts each duel, and then lets the opponent have his way.
+Task<> fight(Bot& bot, const PirateShipGameController& level) {
+    return playDuels(bot, level, true);
+}
+
 Task<> yield(Bot& bot, const PirateShipGameController& level) {
-    for (;;) {
-        co_await bot.Notice([&] { return duelInView(level) != nullptr; });
-        const DrawDuelGame& duel = *duelInView(level);
-        bot.Phase(std::string("standing still before ") + std::string(duel.GetObject().Name()));
-        co_await bot.Tap(startOf(duel));
-        co_await bot.Until([&] { return duelInView(level) != &duel; });
-    }
+    return playDuels(bot, level, false);
 }
 
 const LevelBot PirateShipBot(fight, yield);

@@ -83,22 +83,23 @@ Shape mast(const Livery& livery, float height, float sailWidth, int sails) {
 /// Raised at the stern, sloping forwards, with a row of lit windows and a rail round its top.
 Shape sternCastle(const Livery& livery, Vector3 size) {
     const float length = size.z * 0.24f, height = size.y * 0.9f, width = size.x * 0.78f;
-    const Shape block = Extrude({{-length / 2, 0}, {length / 2, 0}, {length * 0.3f, height}, {-length * 0.6f, height}},
-                                width, 0.08f)
-                            .Rotate({0, 90, 0})
-                            .Paint(livery.hull)
-                            .Faceted(0.03f);
+    const Shape block =
+        Extrude({{-length / 2, 0}, {length / 2, 0}, {length * 0.3f, height}, {-length * 0.6f, height}}, width, 0.08f)
+            .Rotate({0, 90, 0})
+            .Paint(livery.hull)
+            .Faceted(0.03f);
     Shape castle = block;
     for (int i = -1; i <= 1; ++i)
         castle += Ellipsoid({0.13f, 0.12f, 0.03f}, 8)
                       .Paint(P::FlameCore)
                       .Move({i * width * 0.28f, height * 0.5f, -length * 0.55f});
     for (const float side : {-1.0f, 1.0f})
-        castle += Capsule({side * width * 0.5f, height + 0.2f, -length * 0.6f}, {side * width * 0.5f, height + 0.2f, length * 0.3f},
-                          0.04f, 6)
+        castle += Capsule({side * width * 0.5f, height + 0.2f, -length * 0.6f},
+                          {side * width * 0.5f, height + 0.2f, length * 0.3f}, 0.04f, 6)
                       .Paint(livery.trim);
-    castle += Capsule({-width * 0.5f, height + 0.2f, -length * 0.6f}, {width * 0.5f, height + 0.2f, -length * 0.6f}, 0.04f, 6)
-                  .Paint(livery.trim);
+    castle +=
+        Capsule({-width * 0.5f, height + 0.2f, -length * 0.6f}, {width * 0.5f, height + 0.2f, -length * 0.6f}, 0.04f, 6)
+            .Paint(livery.trim);
     return castle.Move({0, size.y * 0.3f, -size.z * 0.36f});
 }
 
