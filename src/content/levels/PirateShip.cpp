@@ -31,6 +31,8 @@ using Enemy = DrawDuelGame::EnemyType;
 const Vector3 Anchorage = Sites::Anchorage.position - Sites::Landing.position;
 constexpr Vector3 ShipSetOff{26, 0, 62};
 constexpr float ArrivalSeconds = 5.5f, SettleSeconds = 0.8f;
+/// The swell rocks a ship by this many degrees either way.
+constexpr float ShipRoll = 2.5f, ShipRollSeconds = 2.2f;
 
 /// Behind the duels' ground, so that a blend from here to a duel passes through nobody.
 constexpr Shot ArrivalShot{{-1.6f, 2.6f, -8.5f}, {2, 1.8f, 16}, 42};
@@ -299,8 +301,12 @@ InvasionCutScene& addCutScene(SceneObject& invasion, Fleet fleet) {
     SceneObject& scene = invasion.AddChild("InvasionCutScene");
     SceneObject& camera = AddVirtualCamera(scene, "ArrivalCamera", ArrivalShot, true).GetObject();
     SceneObject& ship = scene.AddChild("Ship", {Anchorage + ShipSetOff});
-    SceneObject& grand = AddModel(ship, "EpicShip", PirateShips::ShipMesh(fleet, true)).GetObject();
-    SceneObject& plain = AddModel(ship, "NormalShip", PirateShips::ShipMesh(fleet, false)).GetObject();
+    SceneObject& rocking = ship.AddChild("Rocking", {.rotation = {0, 0, -ShipRoll}});
+    Tween::LocalRotate(rocking.GetTransform(), Vector3{0, 0, ShipRoll}, ShipRollSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(Tween::Endless, LoopMode::Yoyo);
+    SceneObject& grand = AddModel(rocking, "EpicShip", PirateShips::ShipMesh(fleet, true)).GetObject();
+    SceneObject& plain = AddModel(rocking, "NormalShip", PirateShips::ShipMesh(fleet, false)).GetObject();
 
     const auto aimed = [](const Shot& shot) {
         return Quaternion::LookRotation(shot.target - shot.position).EulerAngles();
