@@ -33,10 +33,12 @@ constexpr Vector3 ShipSetOff{26, 0, 62};
 constexpr float ArrivalSeconds = 5.5f, SettleSeconds = 0.8f;
 /// The swell rocks a ship by this many degrees either way.
 constexpr float ShipRoll = 2.5f, ShipRollSeconds = 2.2f;
+/// Metres, and seconds.
+constexpr float CrewBelowDeck = 1.8f, CrewGoneBeforeEnd = 0.05f;
 
 /// Behind the duels' ground, so that a blend from here to a duel passes through nobody.
-constexpr Shot ArrivalShot{{-1.6f, 2.6f, -8.5f}, {2, 1.8f, 16}, 42};
-constexpr Shot AnchoredShot{{-0.6f, 2.1f, -7.2f}, {1.2f, 1.8f, 17}, 34};
+constexpr Shot ArrivalShot{{-1.6f, 2.2f, -8.5f}, {2, 3.4f, 16}, 42};
+constexpr Shot AnchoredShot{{-0.6f, 1.8f, -7.2f}, {1.2f, 3.2f, 17}, 34};
 /// From the side, with the sea and the ship behind the fighters.
 constexpr Shot DuelShot{{0, 1.6f, -6.4f}, {0, 1.0f, 0}, 46};
 
@@ -46,7 +48,7 @@ constexpr float BodyRadius = 0.25f, BodyHeight = 1.6f;
 /// Degrees: the swords are held a little raised.
 constexpr float SwordPitch = -4;
 
-/// The players' own look and strength.
+/// The castaway's strength, the same in every duel.
 constexpr int PlayerHp = 5;
 constexpr float PlayerInvincibleSeconds = 0.8f, PlayerWalkSpeed = 0.9f;
 constexpr float EnemyInvincibleSeconds = 0.4f;
@@ -297,7 +299,21 @@ DrawDuelGame& addDuel(SceneObject& invasion, const Opponent& opponent, Camera& m
 
 // ---------------------------------------------------------------- cut scene
 
-InvasionCutScene& addCutScene(SceneObject& invasion, Fleet fleet) {
+/// The invaders cheer at the rail on the side that faces the beach, as the ship comes in.
+SceneObject& addCrew(SceneObject& ship, InvaderType invader) {
+    constexpr float Rail = -0.45f, Deck = 0.1f, Spacing = 1.4f;
+    SceneObject& crew = ship.AddChild("Crew");
+    float along = 0;
+    for (const Opponent& opponent : Opponents) {
+        if (InvaderOf(opponent.type) != invader)
+            continue;
+        const float z = (along++ - 1.5f) * Spacing;
+        AddDuellist(crew, static_cast<Duellist>(opponent.type), {{Rail, Deck, z}, {0, -90, 0}}).Play("Cheer");
+    }
+    return crew;
+}
+
+InvasionCutScene& addCutScene(SceneObject& invasion, InvaderType invader, Fleet fleet) {
     SceneObject& scene = invasion.AddChild("InvasionCutScene");
     SceneObject& camera = AddVirtualCamera(scene, "ArrivalCamera", ArrivalShot, true).GetObject();
     SceneObject& ship = scene.AddChild("Ship", {Anchorage + ShipSetOff});
@@ -307,6 +323,7 @@ InvasionCutScene& addCutScene(SceneObject& invasion, Fleet fleet) {
         .SetLoops(Tween::Endless, LoopMode::Yoyo);
     SceneObject& grand = AddModel(rocking, "EpicShip", PirateShips::ShipMesh(fleet, true)).GetObject();
     SceneObject& plain = AddModel(rocking, "NormalShip", PirateShips::ShipMesh(fleet, false)).GetObject();
+    SceneObject& crew = addCrew(rocking, invader);
 
     const auto aimed = [](const Shot& shot) {
         return Quaternion::LookRotation(shot.target - shot.position).EulerAngles();
@@ -316,6 +333,10 @@ InvasionCutScene& addCutScene(SceneObject& invasion, Fleet fleet) {
         .Turn(ship, {{0, {0, -150, 0}}, {ArrivalSeconds, {0, -100, 0}, Ease::OutCubic}})
         .Move(camera, {{0, ArrivalShot.position}, {ArrivalSeconds, AnchoredShot.position, Ease::InOutSine}})
         .Turn(camera, {{0, aimed(ArrivalShot)}, {ArrivalSeconds, aimed(AnchoredShot), Ease::InOutSine}})
+        // Once at anchor, the crew goes below to come ashore; the duels bring them on one by one.
+        .Move(crew,
+              {{ArrivalSeconds, {}}, {ArrivalSeconds + SettleSeconds, Vector3::Down * CrewBelowDeck, Ease::InQuad}})
+        .Show(crew, 0, ArrivalSeconds + SettleSeconds - CrewGoneBeforeEnd)
         .LastUntil(ArrivalSeconds + SettleSeconds);
     return scene.AddComponent<InvasionCutScene>(
         {.timelineDirector = TimelinePlayer::AddTo(scene, {.timeline = arrival, .wrapMode = WrapMode::Hold}),
@@ -329,10 +350,11 @@ InvasionSequence& addInvasion(SceneObject& root, const Invasion& invasion, Camer
     for (const Opponent& opponent : Opponents)
         if (InvaderOf(opponent.type) == invasion.type)
             duels.emplace_back(addDuel(object, opponent, mainCamera));
-    return object.AddComponent<InvasionSequence>({.type = invasion.type,
-                                                  .notRewardedPeriod = invasion.notRewardedPeriod,
-                                                  .invasionCutScene = addCutScene(object, invasion.fleet),
-                                                  .drawDuelGames = std::move(duels)});
+    return object.AddComponent<InvasionSequence>(
+        {.type = invasion.type,
+         .notRewardedPeriod = invasion.notRewardedPeriod,
+         .invasionCutScene = addCutScene(object, invasion.type, invasion.fleet),
+         .drawDuelGames = std::move(duels)});
 }
 
 // ---------------------------------------------------------------- overlay
