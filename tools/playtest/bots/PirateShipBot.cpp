@@ -43,14 +43,18 @@ Vector2 startOf(const DrawDuelGame& duel) {
 Task<> playDuels(Bot& bot, const PirateShipGameController& level, bool fights) {
     for (;;) {
         co_await bot.Notice([&] { return duelInView(level) != nullptr; });
-        const DrawDuelGame& duel = *duelInView(level);
-        bot.Phase(std::string(fights ? "duel with " : "standing still before ") + std::string(duel.GetObject().Name()));
-        co_await bot.Press(startOf(duel));
+        // It may have been covered again while the bot took it in.
+        const DrawDuelGame* duel = duelInView(level);
+        if (!duel)
+            continue;
+        bot.Phase(std::string(fights ? "duel with " : "standing still before ") +
+                  std::string(duel->GetObject().Name()));
+        co_await bot.Press(startOf(*duel));
         co_await bot.Wait(0.3f);
-        if (hasBegun(duel) && fights)
+        if (duelInView(level) == duel && hasBegun(*duel) && fights)
             co_await bot.MoveBy({360, 0}, 0.7f);
-        if (hasBegun(duel))
-            co_await bot.Until([&] { return duelInView(level) != &duel; });
+        if (duelInView(level) == duel && hasBegun(*duel))
+            co_await bot.Until([&] { return duelInView(level) != duel; });
         co_await bot.Release();
     }
 }
