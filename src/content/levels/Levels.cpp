@@ -4,6 +4,7 @@ namespace Keldor::Levels {
 
 void RegisterAll() {
     RegisterCuttingDown();
+    RegisterChoppingWood();
     RegisterPeelFruit();
     RegisterMakeFire();
     RegisterMakeBonfire();

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/async/Subject.h"
+#include "framework/LevelControllerBase.h"
+#include "framework/RangeFloat.h"
+
+namespace Keldor {
+class CameraBrain;
+class UITutorialControllerV2;
+} // namespace Keldor
+
+namespace Keldor::ChoppingWood {
+
+class AxeAnimation;
+class AxeCutter;
+class HorizontalGauge;
+class Wood;
+class WoodLocater;
+
+/// Wood chopping: the logs come onto the block one after another, a head runs to and fro along a gauge, and a tap
+/// swings the axe. In the good or the perfect band the log splits; elsewhere the swing misses and the log stays. It
+/// cannot be lost.
+class ChoppingWoodGameController : public LevelControllerBase {
+public:
+    struct Settings {
+        /// How many of the logs take part: the first ones.
+        int woodCount = 0;
+        /// Of the head, in lengths of the gauge a second.
+        float moveSpeed = 0;
+        /// Of the bands, as parts of the gauge; both are centred.
+        float goodWidth = 0, perfectWidth = 0;
+    };
+
+    struct Definition {
+        Ref<CameraBrain> brain;
+        Ref<UITutorialControllerV2> tutorial;
+        Ref<AxeAnimation> axe;
+        /// In chopping order.
+        std::vector<Ref<Wood>> woods;
+        Ref<WoodLocater> locater;
+        Ref<AxeCutter> axeCutter;
+        Ref<HorizontalGauge> gauge;
+        Settings settings;
+    };
+
+    explicit ChoppingWoodGameController(Definition definition) : _parts(std::move(definition)) {}
+
+    void OnAwake() override;
+    void OnStart() override;
+    bool IsLevelCompleted() const override { return _isLevelCompleted; }
+    bool IsLevelFailed() const override { return false; }
+    Camera& GetMainCamera() const override;
+
+    /// A band of that width, centred on the gauge; both ends are inside.
+    static RangeFloat CentredBand(float width);
+
+private:
+    Task<> mainLoopTask(CancellationToken token);
+    Task<> chopTask(Wood& wood, ReactiveProperty<float>& ratio, CancellationToken token);
+    /// Ends with the swing; whether it split the log.
+    Task<bool> swingTask(float ratio, CancellationToken token);
+
+    Definition _parts;
+    bool _isLevelCompleted = false;
+};
+
+struct ChoppingWoodData : LevelDataBase {
+    /// The template lays out this many logs.
+    static constexpr int MaxWoodCount = 5;
+
+    explicit ChoppingWoodData(const DataNode& node);
+
+    ChoppingWoodGameController::Settings settings;
+};
+
+} // namespace Keldor::ChoppingWood

@@ -1,0 +1,167 @@
+#include "engine/render/MeshRenderer.h"
+#include "levels/woodcraft/choppingwood/ChoppingWoodGameController.h"
+#include "levels/woodcraft/choppingwood/HorizontalGauge.h"
+#include "levels/woodcraft/choppingwood/Wood.h"
+#include "support/LevelTest.h"
+
+namespace Keldor::ChoppingWood {
+namespace {
+
+using Controller = ChoppingWoodGameController;
+
+constexpr float OneFrame = 1.0f / 60;
+
+TEST(ChoppingWoodBands, ATapIsJudgedPerfectFirstAndBothEdgesCount) {
+    const RangeFloat perfect = Controller::CentredBand(0.1f), good = Controller::CentredBand(0.3f);
+    struct Case {
+        float ratio;
+        bool isPerfect, isGood;
+    };
+    for (const Case& c : {Case{0.46f, true, true},
+                          {0.45f, true, true},
+                          {0.55f, true, true},
+                          {0.36f, false, true},
+                          {0.64f, false, true},
+                          {0.35f, false, true},
+                          {0.65f, false, true},
+                          {0.2f, false, false},
+                          {0.34f, false, false}}) {
+        EXPECT_EQ(perfect.Contains(c.ratio), c.isPerfect) << c.ratio;
+        EXPECT_EQ(good.Contains(c.ratio), c.isGood) << c.ratio;
+    }
+}
+
+class ChoppingWoodTest : public LevelTest {
+protected:
+    const HorizontalGauge& Gauge() const { return Find<HorizontalGauge>(); }
+    bool IsGaugeShown() const { return Gauge().GetObject().IsActiveInHierarchy(); }
+    float Head() const { return Gauge().NormalizedHeadPosition(); }
+    const Controller::Settings& Settings() const { return Level().LevelDataAs<ChoppingWoodData>().settings; }
+
+    std::vector<Wood*> Woods() const { return Level().GetObject().GetComponentsInChildren<Wood>(); }
+
+    /// The halves that a log has taken in.
+    static std::vector<const MeshRenderer*> Halves(const Wood& wood) {
+        std::vector<const MeshRenderer*> halves;
+        for (const Transform* child : wood.GetTransform().Children())
+            if (child->Name().starts_with("Split"))
+                halves.push_back(child->GetObject().GetComponentInChildren<MeshRenderer>());
+        return halves;
+    }
+
+    /// Of the last submesh, which holds the faces of the cut.
+    static float CapArea(const Mesh& mesh) {
+        float area = 0;
+        const std::vector<std::uint32_t>& caps = mesh.submeshes.back();
+        for (std::size_t i = 0; i + 2 < caps.size(); i += 3) {
+            const Vector3 a = mesh.positions[caps[i]], b = mesh.positions[caps[i + 1]], c = mesh.positions[caps[i + 2]];
+            area += Cross(b - a, c - a).Length() / 2;
+        }
+        return area;
+    }
+
+    /// Taps once the head is where `isAimed` says, while a log is on the block, and gives where the head was.
+    float TapWhen(const std::function<bool(float)>& isAimed) {
+        EXPECT_TRUE(WaitUntil([&] { return IsGaugeShown() && isAimed(Head()); }));
+        const float head = Head();
+        Tap();
+        return head;
+    }
+};
+
+TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
+    struct Case {
+        const char* swing;
+        std::function<bool(const Controller::Settings&, float)> isAimed;
+    };
+    const Case cases[] = {
+        {"perfect", [](const auto& s, float head) { return Controller::CentredBand(s.perfectWidth).Contains(head); }},
+        {"good on the left",
+         [](const auto& s, float head) {
+             return head < 0.5f && Controller::CentredBand(s.goodWidth).Contains(head) &&
+                    !Controller::CentredBand(s.perfectWidth).Contains(head);
+         }},
+        {"good on the right",
+         [](const auto& s, float head) {
+             return head > 0.5f && Controller::CentredBand(s.goodWidth).Contains(head) &&
+                    !Controller::CentredBand(s.perfectWidth).Contains(head);
+         }},
+    };
+    for (const Case& c : cases) {
+        Open("ChopWood");
+        TapWhen([&](float head) { return c.isAimed(Settings(), head); });
+        ASSERT_TRUE(WaitUntil([&] { return Halves(*Woods().front()).size() == 2; }, 3)) << c.swing;
+        EXPECT_EQ(Pulses(), std::vector{HapticPattern::MediumImpact}) << c.swing;
+        const std::vector<const MeshRenderer*> halves = Halves(*Woods().front());
+        const float left = CapArea(*halves[0]->GetMesh()), right = CapArea(*halves[1]->GetMesh());
+        EXPECT_GT(left, 0.02f) << c.swing;
+        EXPECT_NEAR(left, right, left * 0.01f) << c.swing;
+        // The halves fall away from the block.
+        Play().Wait(1.5f);
+        for (const MeshRenderer* half : halves)
+            EXPECT_LT(half->GetTransform().Position().y, Woods().front()->GetTransform().Position().y) << c.swing;
+    }
+}
+
+TEST_F(ChoppingWoodTest, AMissLeavesTheLogAndTheHeadForTheNextTap) {
+    Open("ChopWood");
+    const float goodLow = Controller::CentredBand(0.36f).Min();
+    const float tappedAt = TapWhen([&](float head) { return head < goodLow - 0.05f; });
+    Play().Wait(0.1f);
+    EXPECT_FALSE(IsGaugeShown());
+    ASSERT_TRUE(WaitUntil([&] { return IsGaugeShown(); }, 3));
+    // It goes on from where it stood, by the one step of the frame in which the gauge came back.
+    EXPECT_NEAR(Head(), tappedAt, Settings().moveSpeed * OneFrame * 1.01f);
+    EXPECT_NE(Head(), tappedAt);
+    EXPECT_TRUE(Pulses().empty());
+    EXPECT_TRUE(Halves(*Woods().front()).empty());
+    EXPECT_FALSE(Level().IsLevelCompleted());
+}
+
+TEST_F(ChoppingWoodTest, TheHeadStopsAtAnEndForOneFrameAndTurnsBack) {
+    Open("ChopWood");
+    ASSERT_TRUE(WaitUntil([&] { return IsGaugeShown() && (Head() == 1 || Head() == 0); }));
+    const float end = Head();
+    Play().Wait(OneFrame);
+    EXPECT_NE(Head(), end);
+    EXPECT_LT(Abs(Head() - end), 0.1f);
+}
+
+TEST_F(ChoppingWoodTest, OnlyTheCountedLogsAreChoppedAndTheLevelEndsAfterTheLast) {
+    Open("ChopWood");
+    Play().PlayLevel();
+    ASSERT_TRUE(Level().IsLevelCompleted());
+    const std::vector<Wood*> woods = Woods();
+    ASSERT_EQ(std::ssize(woods), ChoppingWoodData::MaxWoodCount);
+    for (int i = 0; i < std::ssize(woods); ++i) {
+        const bool counts = i < Settings().woodCount;
+        EXPECT_EQ(woods[i]->GetObject().IsActiveSelf(), counts) << i;
+        EXPECT_EQ(Halves(*woods[i]).size(), counts ? 2u : 0u) << i;
+    }
+    EXPECT_EQ(Pulses(), std::vector(Settings().woodCount, HapticPattern::MediumImpact));
+    EXPECT_FALSE(IsGaugeShown());
+}
+
+TEST_F(ChoppingWoodTest, SettingsWithWhichTheLevelCouldNeverEndAreRefused) {
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    for (const Case& c : {
+             Case{R"({"WoodCount": 0, "MoveSpeed": 1, "GoodWidth": 0.3, "PerfectWidth": 0.1})", "WoodCount"},
+             {R"({"WoodCount": 6, "MoveSpeed": 1, "GoodWidth": 0.3, "PerfectWidth": 0.1})", "WoodCount"},
+             {R"({"WoodCount": 3, "MoveSpeed": 0, "GoodWidth": 0.3, "PerfectWidth": 0.1})", "MoveSpeed"},
+             {R"({"WoodCount": 3, "GoodWidth": 0.3, "PerfectWidth": 0.1})", "MoveSpeed"},
+             {R"({"WoodCount": 3, "MoveSpeed": 1, "GoodWidth": 0, "PerfectWidth": 0})", "GoodWidth"},
+             {R"({"WoodCount": 3, "MoveSpeed": 1, "GoodWidth": 1.2, "PerfectWidth": 0.1})", "GoodWidth"},
+         }) {
+        const std::string refusal = Refusal<ChoppingWoodData>(c.json);
+        EXPECT_NE(refusal.find(c.field), std::string::npos) << c.json << " gave: " << refusal;
+        EXPECT_NE(refusal.find("Level.json"), std::string::npos) << refusal;
+    }
+    EXPECT_EQ(Refusal<ChoppingWoodData>(R"({"WoodCount": 3, "MoveSpeed": 1, "GoodWidth": 0, "PerfectWidth": 0.1})"),
+              "");
+}
+
+} // namespace
+} // namespace Keldor::ChoppingWood
