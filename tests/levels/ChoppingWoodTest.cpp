@@ -12,7 +12,7 @@ using Controller = ChoppingWoodGameController;
 constexpr float OneFrame = 1.0f / 60;
 
 TEST(ChoppingWoodBands, ATapIsJudgedPerfectFirstAndBothEdgesCount) {
-    const RangeFloat perfect = Controller::CentredBand(0.1f), good = Controller::CentredBand(0.3f);
+    const RangeFloat perfect = CentredBand(0.1f), good = CentredBand(0.3f);
     struct Case {
         float ratio;
         bool isPerfect, isGood;
@@ -75,16 +75,16 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         std::function<bool(const Controller::Settings&, float)> isAimed;
     };
     const Case cases[] = {
-        {"perfect", [](const auto& s, float head) { return Controller::CentredBand(s.perfectWidth).Contains(head); }},
+        {"perfect", [](const auto& s, float head) { return CentredBand(s.perfectWidth).Contains(head); }},
         {"good on the left",
          [](const auto& s, float head) {
-             return head < 0.5f && Controller::CentredBand(s.goodWidth).Contains(head) &&
-                    !Controller::CentredBand(s.perfectWidth).Contains(head);
+             return head < 0.5f && CentredBand(s.goodWidth).Contains(head) &&
+                    !CentredBand(s.perfectWidth).Contains(head);
          }},
         {"good on the right",
          [](const auto& s, float head) {
-             return head > 0.5f && Controller::CentredBand(s.goodWidth).Contains(head) &&
-                    !Controller::CentredBand(s.perfectWidth).Contains(head);
+             return head > 0.5f && CentredBand(s.goodWidth).Contains(head) &&
+                    !CentredBand(s.perfectWidth).Contains(head);
          }},
     };
     for (const Case& c : cases) {
@@ -105,7 +105,7 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
 
 TEST_F(ChoppingWoodTest, AMissLeavesTheLogAndTheHeadForTheNextTap) {
     Open("ChopWood");
-    const float goodLow = Controller::CentredBand(0.36f).Min();
+    const float goodLow = CentredBand(0.36f).Min();
     const float tappedAt = TapWhen([&](float head) { return head < goodLow - 0.05f; });
     Play().Wait(0.1f);
     EXPECT_FALSE(IsGaugeShown());

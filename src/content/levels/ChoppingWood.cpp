@@ -32,7 +32,7 @@ constexpr float LogTop = BlockHeight + LogLength;
 /// The castaway stands this far behind the block, facing it.
 constexpr float Reach = 0.74f;
 
-constexpr Shot ChoppingShot{{0.75f, 2.15f, -3.3f}, {-0.22f, 0.86f, 0.3f}, 47};
+constexpr Shot ChoppingShot{{1.75f, 2.1f, -2.95f}, {-0.2f, 0.84f, 0.3f}, 47};
 
 // A log's rings lie every 30 degrees. The planes stand between them and off the axis, so that no vertex is on them
 // and the caps come out whole: the perfect swing splits the log through its middle, the good ones off it.
@@ -119,6 +119,12 @@ AxePose axeAt(Vector3 edge, Vector3 handle, Vector3 faces) {
     return {edge - turn * Props::AxeEdge, turn.EulerAngles()};
 }
 
+/// Held out level, with the edge resting just over the log: the aim before each swing.
+AxePose readyPose() {
+    constexpr float OverLog = 0.04f;
+    return axeAt({0.03f, LogTop + OverLog, Reach}, {0, 0.25f, 1}, {0, -1, 0.25f});
+}
+
 /// The same angles as `next`, but each within half a turn of `previous`, so that a swing takes the short way round.
 Vector3 nearestAngles(Vector3 previous, Vector3 next) {
     const auto near = [](float from, float to) { return to + 360 * Round((from - to) / 360); };
@@ -139,7 +145,7 @@ constexpr float WindUp = 0.3f, Impact = 0.44f, Recoil = 0.56f, End = 0.9f;
 Timeline swingTimeline(SceneObject& axe, Animator& body, const SwingAim& aim, const ClipPtr& idle,
                        const ClipPtr& swing) {
     const Vector3 lean{aim.lean, 0, 0};
-    const AxePose ready = axeAt({0.05f, 0.42f, 0.5f}, {0.05f, -0.55f, 1}, {0, -1, -0.5f});
+    const AxePose ready = readyPose();
     const AxePose raised = axeAt(Vector3{0.02f, 1.85f, -0.2f} + lean * 0.3f, {0, 1, -0.35f}, {0, 0.3f, 1});
     const AxePose struck =
         axeAt({aim.across, aim.height, Reach}, Vector3{0, -0.22f, 1} + lean, Vector3{0, -1, -0.2f} + lean);
@@ -189,13 +195,13 @@ AxeAnimation& addAxe(SceneObject& root, const CutMarkers& markers) {
     Animator& body = AddCastaway(castaway).GetAnimator();
     body.Extend({.states = {{"Ready", idleClip()}}});
     body.Play("Ready");
-    const AxePose rest = axeAt({0.05f, 0.42f, 0.5f}, {0.05f, -0.55f, 1}, {0, -1, -0.5f});
+    const AxePose rest = readyPose();
     SceneObject& axe =
         AddModel(castaway, "Axe", Props::AxeMesh(), {rest.position, rest.angles}, {.gloss = 0.3f}).GetObject();
     body.GetObject().AddComponent<IKControlRight>(
-        {.handObj = axe.AddChild("RightHand", {{0.04f, 0.06f, 0.26f}, {0, 0, -30}}).GetTransform()});
+        {.handObj = axe.AddChild("RightHand", {{0.04f, 0.05f, 0.38f}, {0, 0, -30}}).GetTransform()});
     body.GetObject().AddComponent<IKControlLeft>(
-        {.handObj = axe.AddChild("LeftHand", {{-0.04f, 0.06f, 0.08f}, {0, 0, 30}}).GetTransform()});
+        {.handObj = axe.AddChild("LeftHand", {{-0.04f, 0.05f, 0.2f}, {0, 0, 30}}).GetTransform()});
 
     static const ClipPtr hit = swingClip(Human::Faces::Fierce), miss = swingClip(Human::Faces::Scared);
     constexpr float GoodAside = 0.045f, MissAside = 0.23f, MissLean = 0.25f;

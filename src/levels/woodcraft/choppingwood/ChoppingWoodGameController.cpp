@@ -34,11 +34,6 @@ ChoppingWoodData::ChoppingWoodData(const DataNode& node)
                               "a width above 0 for the good or the perfect band, or no tap can split a log");
 }
 
-RangeFloat ChoppingWoodGameController::CentredBand(float width) {
-    const float low = (1 - width) * 0.5f;
-    return {low, low + width};
-}
-
 void ChoppingWoodGameController::OnAwake() {
     if (const auto* data = dynamic_cast<const ChoppingWoodData*>(LevelData().get()))
         _parts.settings = data->settings;

@@ -2,7 +2,6 @@
 
 #include "engine/async/Subject.h"
 #include "framework/LevelControllerBase.h"
-#include "framework/RangeFloat.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -50,9 +49,6 @@ public:
     bool IsLevelCompleted() const override { return _isLevelCompleted; }
     bool IsLevelFailed() const override { return false; }
     Camera& GetMainCamera() const override;
-
-    /// A band of that width, centred on the gauge; both ends are inside.
-    static RangeFloat CentredBand(float width);
 
 private:
     Task<> mainLoopTask(CancellationToken token);

@@ -5,8 +5,8 @@ namespace {
 
 /// Over the full height, centred.
 void spanCentred(Widget& area, float width) {
-    const float margin = (1 - width) * 0.5f;
-    area.SetAnchors({margin, 0}, {1 - margin, 1});
+    const RangeFloat span = CentredBand(width);
+    area.SetAnchors({span.Min(), 0}, {span.Max(), 1});
 }
 
 } // namespace

@@ -1,8 +1,15 @@
 #pragma once
 
 #include "engine/widgets/Widget.h"
+#include "framework/RangeFloat.h"
 
 namespace Keldor::ChoppingWood {
+
+/// The span of that width, as a part of the gauge, centred on it; both ends are inside.
+constexpr RangeFloat CentredBand(float width) {
+    const float low = (1 - width) * 0.5f;
+    return {low, low + width};
+}
 
 /// A bar across the screen with a head that runs along it, over a good area and a narrower perfect one, both centred.
 /// Widths and the head's place are fractions of the bar, from its left end.

@@ -6,6 +6,12 @@
 #include "meshcut/Cutter.h"
 
 namespace Keldor::ChoppingWood {
+namespace {
+
+/// The halves are bark on wood: they grip the grass and barely bounce, and they tumble for a while as they fly.
+constexpr float HalfFriction = 0.8f, HalfBounce = 0.15f, HalfAngularDrag = 0.3f;
+
+} // namespace
 
 void Wood::OnFirstFrame() {
     CutterTargetExtensions::OnCuttedAsObservable(*_parts.cutterTarget)
@@ -25,8 +31,8 @@ void Wood::takePieces(const std::vector<Ref<SceneObject>>& pieces) {
             Destroy(*parent);
         if (MeshRenderer* renderer = piece->GetComponentInChildren<MeshRenderer>())
             renderer->GetObject().AddComponent<Collider>(
-                {.shape = ColliderShape::Convex{renderer->GetMesh()}, .friction = 0.8f, .bounce = 0.15f});
-        piece->AddComponent<RigidBody>({.angularDrag = 0.3f})
+                {.shape = ColliderShape::Convex{renderer->GetMesh()}, .friction = HalfFriction, .bounce = HalfBounce});
+        piece->AddComponent<RigidBody>({.angularDrag = HalfAngularDrag})
             .AddExplosionForce(settings.explosionForce, center, settings.explosionRadius, settings.upwardsModifier,
                                settings.mode);
     }
