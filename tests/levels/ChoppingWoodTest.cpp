@@ -4,12 +4,16 @@
 #include "levels/woodcraft/choppingwood/Wood.h"
 #include "support/LevelTest.h"
 
+#include <optional>
+
 namespace Keldor::ChoppingWood {
 namespace {
 
 using Controller = ChoppingWoodGameController;
 
 constexpr float OneFrame = 1.0f / 60;
+/// Metres by which a cut plane keeps clear of every vertex of the log.
+constexpr float LeastVertexDistance = 0.003f;
 
 TEST(ChoppingWoodBands, ATapIsJudgedPerfectFirstAndBothEdgesCount) {
     const RangeFloat perfect = CentredBand(0.1f), good = CentredBand(0.3f);
@@ -60,6 +64,38 @@ protected:
         return area;
     }
 
+    /// The area in which a plane, in the mesh's space, meets a closed mesh: what the caps must cover, no more and no
+    /// less.
+    static float SectionArea(const Mesh& mesh, Vector3 point, Vector3 normal) {
+        // Around the outline that the plane draws through the triangles, each piece taken in the triangle's own turn.
+        const auto side = [&](Vector3 p) { return Dot(p - point, normal); };
+        const auto crossing = [&](Vector3 p, Vector3 q) { return Lerp(p, q, side(p) / (side(p) - side(q))) - point; };
+        float twiceArea = 0;
+        for (const std::vector<std::uint32_t>& submesh : mesh.submeshes)
+            for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
+                const Vector3 corners[] = {mesh.positions[submesh[i]], mesh.positions[submesh[i + 1]],
+                                           mesh.positions[submesh[i + 2]]};
+                std::optional<Vector3> in, out;
+                for (int k = 0; k < 3; ++k) {
+                    const Vector3 p = corners[k], q = corners[(k + 1) % 3];
+                    if (side(p) > 0 && side(q) <= 0)
+                        out = crossing(p, q);
+                    else if (side(p) <= 0 && side(q) > 0)
+                        in = crossing(p, q);
+                }
+                if (in && out)
+                    twiceArea += Dot(Cross(*in, *out), normal);
+            }
+        return Abs(twiceArea) / 2;
+    }
+
+    static float NearestVertex(const Mesh& mesh, Vector3 point, Vector3 normal) {
+        float nearest = Infinity;
+        for (const Vector3 p : mesh.positions)
+            nearest = Min(nearest, Abs(Dot(p - point, normal)));
+        return nearest;
+    }
+
     /// Taps once the head is where `isAimed` says, while a log is on the block, and gives where the head was.
     float TapWhen(const std::function<bool(float)>& isAimed) {
         EXPECT_TRUE(WaitUntil([&] { return IsGaugeShown() && isAimed(Head()); }));
@@ -72,16 +108,19 @@ protected:
 TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
     struct Case {
         const char* swing;
+        /// Of the marker through which the swing cuts.
+        const char* plane;
         std::function<bool(const Controller::Settings&, float)> isAimed;
     };
     const Case cases[] = {
-        {"perfect", [](const auto& s, float head) { return CentredBand(s.perfectWidth).Contains(head); }},
-        {"good on the left",
+        {"perfect", "PerfectPlane",
+         [](const auto& s, float head) { return CentredBand(s.perfectWidth).Contains(head); }},
+        {"good on the left", "GoodLeftPlane",
          [](const auto& s, float head) {
              return head < 0.5f && CentredBand(s.goodWidth).Contains(head) &&
                     !CentredBand(s.perfectWidth).Contains(head);
          }},
-        {"good on the right",
+        {"good on the right", "GoodRightPlane",
          [](const auto& s, float head) {
              return head > 0.5f && CentredBand(s.goodWidth).Contains(head) &&
                     !CentredBand(s.perfectWidth).Contains(head);
@@ -89,13 +128,27 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
     };
     for (const Case& c : cases) {
         Open("ChopWood");
-        TapWhen([&](float head) { return c.isAimed(Settings(), head); });
+        float expectedArea = 0;
+        TapWhen([&](float head) {
+            if (!c.isAimed(Settings(), head))
+                return false;
+            // The log stands on the block now: where the plane will meet it.
+            const MeshRenderer& log = *Woods().front()->GetObject().GetComponentInChildren<MeshRenderer>();
+            const Transform& marker = *Level().GetTransform().Find(c.plane);
+            const Matrix4 toMesh = log.GetTransform().WorldToLocal();
+            const Vector3 point = toMesh.MultiplyPoint(marker.Position()),
+                          normal = toMesh.MultiplyVector(marker.Right()).Normalized();
+            expectedArea = SectionArea(*log.GetMesh(), point, normal);
+            EXPECT_GT(NearestVertex(*log.GetMesh(), point, normal), LeastVertexDistance) << c.swing;
+            return true;
+        });
         ASSERT_TRUE(WaitUntil([&] { return Halves(*Woods().front()).size() == 2; }, 3)) << c.swing;
         EXPECT_EQ(Pulses(), std::vector{HapticPattern::MediumImpact}) << c.swing;
         const std::vector<const MeshRenderer*> halves = Halves(*Woods().front());
         const float left = CapArea(*halves[0]->GetMesh()), right = CapArea(*halves[1]->GetMesh());
-        EXPECT_GT(left, 0.02f) << c.swing;
-        EXPECT_NEAR(left, right, left * 0.01f) << c.swing;
+        EXPECT_GT(expectedArea, 0) << c.swing;
+        EXPECT_NEAR(left, expectedArea, expectedArea * 0.005f) << c.swing;
+        EXPECT_NEAR(right, expectedArea, expectedArea * 0.005f) << c.swing;
         // The halves fall away from the block.
         Play().Wait(1.5f);
         for (const MeshRenderer* half : halves)

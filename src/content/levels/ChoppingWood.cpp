@@ -34,10 +34,10 @@ constexpr float Reach = 0.74f;
 
 constexpr Shot ChoppingShot{{1.75f, 2.1f, -2.95f}, {-0.2f, 0.84f, 0.3f}, 47};
 
-// A log's rings lie every 30 degrees. The planes stand between them and off the axis, so that no vertex is on them
-// and the caps come out whole: the perfect swing splits the log through its middle, the good ones off it.
-constexpr float PlaneYaw = 15;
-constexpr float PerfectOffset = 0.011f, GoodOffset = 0.043f;
+// In a log's own space the planes run along its axis, at these distances from it: between the places of its vertices,
+// so that none lies on a plane and the caps come out whole. The perfect swing splits the log near its middle, the good
+// ones off it. The block turns the log and its planes by the yaw, so that the halves fly aside.
+constexpr float PlaneYaw = 15, PerfectOffset = 0.006f, GoodOffset = 0.048f;
 
 /// Where the logs wait, lying on their sides: three below, two on them.
 constexpr Placement Pile[ChoppingWoodData::MaxWoodCount] = {
