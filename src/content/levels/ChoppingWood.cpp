@@ -36,8 +36,9 @@ constexpr Shot ChoppingShot{{1.75f, 2.1f, -2.95f}, {-0.2f, 0.84f, 0.3f}, 47};
 
 // In a log's own space the planes run along its axis, at these distances from it: between the places of its vertices,
 // so that none lies on a plane and the caps come out whole. The perfect swing splits the log near its middle, the good
-// ones off it. The block turns the log and its planes by the yaw, so that the halves fly aside.
-constexpr float PlaneYaw = 15, PerfectOffset = 0.006f, GoodOffset = 0.048f;
+// ones off it. The block turns the log and its planes by the yaw, so that the halves fly clear of the waiting logs and
+// of the castaway.
+constexpr float PlaneYaw = -45, PerfectOffset = 0.006f, GoodOffset = 0.048f;
 
 /// Where the logs wait, lying on their sides: three below, two on them.
 constexpr Placement Pile[ChoppingWoodData::MaxWoodCount] = {
@@ -104,7 +105,7 @@ AxeCutter& addAxeCutter(SceneObject& root) {
     SceneObject& cutter = root.AddChild("AxeCutter");
     return cutter.AddComponent<AxeCutter>({
         .cutter = cutter.AddComponent<MeshCutter::Cutter>(MeshCutter::Cutter::Definition{}),
-        .cutEffect = Effects::AddChips(cutter, {.position = {0, LogTop, 0}, .scale = 0.9f}),
+        .cutEffect = Effects::AddChips(cutter, {.position = {0, LogTop, 0}, .scale = 0.7f}),
     });
 }
 
