@@ -14,6 +14,8 @@ using Controller = ChoppingWoodGameController;
 constexpr float OneFrame = 1.0f / 60;
 /// Metres by which a cut plane keeps clear of every vertex of the log.
 constexpr float LeastVertexDistance = 0.003f;
+/// Metres by which the halves of a log have drawn apart a second and a half after the split.
+constexpr float HalvesFlyApart = 0.3f;
 
 TEST(ChoppingWoodBands, ATapIsJudgedPerfectFirstAndBothEdgesCount) {
     const RangeFloat perfect = CentredBand(0.1f), good = CentredBand(0.3f);
@@ -149,10 +151,13 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         EXPECT_GT(expectedArea, 0) << c.swing;
         EXPECT_NEAR(left, expectedArea, expectedArea * 0.005f) << c.swing;
         EXPECT_NEAR(right, expectedArea, expectedArea * 0.005f) << c.swing;
-        // The halves fall away from the block.
+        // The halves fly apart under physics.
+        const auto middle = [](const MeshRenderer& half) {
+            return half.GetTransform().LocalToWorld().MultiplyPoint(half.GetMesh()->bounds.Center());
+        };
+        const float splitApart = Distance(middle(*halves[0]), middle(*halves[1]));
         Play().Wait(1.5f);
-        for (const MeshRenderer* half : halves)
-            EXPECT_LT(half->GetTransform().Position().y, Woods().front()->GetTransform().Position().y) << c.swing;
+        EXPECT_GT(Distance(middle(*halves[0]), middle(*halves[1])), splitApart + HalvesFlyApart) << c.swing;
     }
 }
 
