@@ -3,6 +3,7 @@
 #include "levels/woodcraft/choppingwood/HorizontalGauge.h"
 #include "levels/woodcraft/choppingwood/Wood.h"
 #include "support/LevelTest.h"
+#include "support/MeshChecks.h"
 
 #include <optional>
 
@@ -73,21 +74,19 @@ protected:
         const auto side = [&](Vector3 p) { return Dot(p - point, normal); };
         const auto crossing = [&](Vector3 p, Vector3 q) { return Lerp(p, q, side(p) / (side(p) - side(q))) - point; };
         float twiceArea = 0;
-        for (const std::vector<std::uint32_t>& submesh : mesh.submeshes)
-            for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
-                const Vector3 corners[] = {mesh.positions[submesh[i]], mesh.positions[submesh[i + 1]],
-                                           mesh.positions[submesh[i + 2]]};
-                std::optional<Vector3> in, out;
-                for (int k = 0; k < 3; ++k) {
-                    const Vector3 p = corners[k], q = corners[(k + 1) % 3];
-                    if (side(p) > 0 && side(q) <= 0)
-                        out = crossing(p, q);
-                    else if (side(p) <= 0 && side(q) > 0)
-                        in = crossing(p, q);
-                }
-                if (in && out)
-                    twiceArea += Dot(Cross(*in, *out), normal);
+        ForEachTriangle(mesh, [&](Vector3 a, Vector3 b, Vector3 c) {
+            const Vector3 corners[] = {a, b, c};
+            std::optional<Vector3> in, out;
+            for (int k = 0; k < 3; ++k) {
+                const Vector3 p = corners[k], q = corners[(k + 1) % 3];
+                if (side(p) > 0 && side(q) <= 0)
+                    out = crossing(p, q);
+                else if (side(p) <= 0 && side(q) > 0)
+                    in = crossing(p, q);
             }
+            if (in && out)
+                twiceArea += Dot(Cross(*in, *out), normal);
+        });
         return Abs(twiceArea) / 2;
     }
 
@@ -151,6 +150,8 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         EXPECT_GT(expectedArea, 0) << c.swing;
         EXPECT_NEAR(left, expectedArea, expectedArea * 0.005f) << c.swing;
         EXPECT_NEAR(right, expectedArea, expectedArea * 0.005f) << c.swing;
+        for (const MeshRenderer* half : halves)
+            EXPECT_NEAR(OpenLengthOf(*half->GetMesh()), 0, 0.001f) << c.swing;
         // The halves fly apart under physics.
         const auto middle = [](const MeshRenderer& half) {
             return half.GetTransform().LocalToWorld().MultiplyPoint(half.GetMesh()->bounds.Center());
