@@ -95,7 +95,8 @@ std::vector<Ref<Wood>> addWoods(SceneObject& root) {
         auto& target = log.GetObject().AddComponent<MeshCutter::CutterTarget>({.cutMaterial = cutFace});
         woods.emplace_back(wood.AddComponent<Wood>({
             .cutterTarget = target,
-            .settings = {.explosionForce = 2.6f, .explosionRadius = 1, .upwardsModifier = 0.25f},
+            .settings =
+                {.explosionForce = 2.6f, .explosionRadius = 1, .upwardsModifier = 0.25f, .mode = ForceMode::Impulse},
         }));
     }
     return woods;
