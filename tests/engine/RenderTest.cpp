@@ -125,6 +125,32 @@ TEST_F(RenderTest, InstancesTakeOneCallAndTheirOwnColours) {
     EXPECT_EQ(renderer.Stats().triangles, 4);
 }
 
+TEST_F(RenderTest, ClonesOfAnInstancedCopyFollowTheirObjectsInOneCall) {
+    auto& seeds = SceneObject::Create("Seeds").AddComponent<InstancedRenderer>(
+        {.mesh = Share(square()), .materials = {flat(Color::White)}});
+    SceneObject& seed = SceneObject::Create("Seed", {.scale = Vector3::All(0.5f)});
+    seed.AddComponent<InstancedCopy>({.renderer = seeds, .color = Red});
+    seed.SetActive(false);
+    std::vector<SceneObject*> copies;
+    for (int i = 0; i < 3000; ++i)
+        copies.push_back(&Clone(seed));
+    for (int i = 0; i < 3; ++i) {
+        copies[i]->GetTransform().SetPosition({i * 2.0f - 2, 3, 0});
+        copies[i]->SetActive(true);
+    }
+    Step();
+    EXPECT_TRUE(Shows({-2, 3, 0}, Red));
+    EXPECT_TRUE(Shows({2, 3, 0}, Red));
+    EXPECT_EQ(renderer.Stats().drawCalls, 1);
+
+    copies[2]->GetTransform().SetPosition({2, -3, 0});
+    Destroy(*copies[0]);
+    Step();
+    EXPECT_TRUE(Shows({-2, 3, 0}, Blue));
+    EXPECT_TRUE(Shows({2, -3, 0}, Red));
+    EXPECT_EQ(seeds.DrawnInstances().size(), 2u);
+}
+
 TEST_F(RenderTest, CullsWhatIsOutOfViewAlsoWithinMergedScenery) {
     const Mesh tile = square();
     Mesh row{.submeshes = {{}}};

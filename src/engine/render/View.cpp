@@ -116,7 +116,7 @@ void addModels(View& view, LayerMask layers) {
         if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer))
             model.skinMatrices = skinned->SkinMatrices();
         else if (const auto* instanced = dynamic_cast<const InstancedRenderer*>(renderer))
-            model.instances = instanced->Instances();
+            model.instances = instanced->DrawnInstances();
         view.models.push_back(std::move(model));
     }
 }
