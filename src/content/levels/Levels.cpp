@@ -10,6 +10,10 @@ void RegisterAll() {
     RegisterMakeBonfire();
     RegisterBuildingHouse();
     RegisterGardenBuilding();
+    RegisterGardenPrep();
+    RegisterGardenPlant();
+    RegisterGardenWater();
+    RegisterGardenHarvest();
     RegisterSos();
     RegisterSpearFishing();
     RegisterRockThrow();

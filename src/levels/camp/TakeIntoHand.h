@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/async/Task.h"
+
+namespace Keldor {
+class Camera;
+class Transform;
+} // namespace Keldor
+
+namespace Keldor::GardenChores {
+
+/// Seconds that a tool takes to fly into the hand, and that the view then takes to straighten.
+inline constexpr float FlyToHandSeconds = 1.5f, StraightenSeconds = 1;
+
+/// Picking up the seed pack or the can: it flies to where the hand holds it, is carried by the camera, and the camera
+/// turns to look straight along the plot, keeping only its pitch.
+Task<> TakeIntoHandAsync(Transform& item, const Transform& hold, Camera& camera, CancellationToken token);
+
+} // namespace Keldor::GardenChores
