@@ -67,8 +67,13 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
     }
     co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
     bot.Phase("sowing");
-    // Over each ring still to be sown, to and fro across it, so that every swing sows once more.
-    constexpr float Swing = 0.18f;
+    // Along each row of rings and back, and then a tap on each ring that still wants seeds, since a press always sows.
+    constexpr float RowEnd = 1, RowSpacing = 0.64f, SoilTop = 0.09f;
+    for (int row = -1; row <= 1 && level.CurrentState() == State::Playing; ++row) {
+        co_await dragTo(bot, onPlot(level, {-RowEnd, SoilTop, row * RowSpacing}));
+        co_await dragTo(bot, onPlot(level, {RowEnd, SoilTop, row * RowSpacing}));
+    }
+    co_await bot.Release();
     while (level.CurrentState() == State::Playing) {
         std::vector<const GardenPlant::GardenPlantCheckpointController*> open;
         for (const auto* spot :
@@ -78,11 +83,8 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
         const auto* spot = nearest(bot, open);
         if (!spot)
             break;
-        const Vector3 middle = spot->GetTransform().Position();
-        co_await dragTo(bot, ScreenPointOf(middle + Vector3{-Swing, 0, 0}));
-        co_await dragTo(bot, ScreenPointOf(middle + Vector3{Swing, 0, 0}));
+        co_await bot.Tap(ScreenPointOf(spot->GetTransform().Position()));
     }
-    co_await bot.Release();
     bot.Phase("sown");
 }
 
