@@ -33,7 +33,7 @@ constexpr Shot ChoreShot{{0, 3.3f, -4.3f}, {0, 0, -0.15f}, 55};
 /// Where the seed pack and the can wait to be taken, on the sand left of the plot, and where the view first looks.
 constexpr Vector3 ToolRest{-1.05f, 0, -1.55f}, FirstLook{-0.5f, 0.05f, -0.2f};
 /// Where a taken tool is held, in the camera's space once it looks straight along the plot.
-constexpr Vector3 HeldInView{0.3f, -0.5f, 2.1f};
+constexpr Vector3 HeldInView{0.12f, -0.3f, 1.7f};
 /// The plot's top, in the root's space; the pack's and the can's hover heights are world heights.
 constexpr float SoilTop = Camp::SoilHeight;
 /// Each later chore's soil lies a hair above the one before, since the last level stays during the flight.
@@ -133,7 +133,7 @@ SceneObject& addWeeds(SceneObject& root) {
         const Vector3 clamped{Clamp(at.x, -0.9f, 0.9f), at.y, Clamp(at.z, -0.9f, 0.9f)};
         SceneObject& weed = layer.AddChild("Weed", {clamped, {0, i * 47.0f, 0}, Vector3::All(0.8f + 0.05f * (i % 5))});
         weed.AddComponent<InstancedCopy>({.renderer = copies, .color = i % 3 ? Palette::Grass : Palette::LightGrass});
-        weed.AddComponent<RigidBody>({.isKinematic = true, .mass = 0.2f, .angularDrag = 1});
+        weed.AddComponent<RigidBody>({.isKinematic = true, .mass = 1, .angularDrag = 1});
         weed.AddComponent<Collider>(
             {.shape = ColliderShape::Box{{0.16f, 0.2f, 0.16f}, {0, 0.1f, 0}}, .isTrigger = true});
         weed.AddComponent<GardenPrep::GardenPrepGrassController>();
@@ -179,13 +179,14 @@ MeshPtr seedPackMesh() {
         Shape pack =
             RoundedBox(Size, 0.012f).Paint(Palette::Cream) +
             RoundedBox({Size.x + 0.006f, 0.035f, Size.z + 0.01f}, 0.008f).Move({0, Size.y / 2, 0}).Paint(Palette::Red);
-        // The picture on its front: a green sprout on a brown mound.
+        // The picture on both its faces: a green sprout on a brown mound.
         const Shape leaf = Leaf({.length = 0.07f, .width = 0.045f, .droop = 15, .steps = 2});
-        pack += Dome(0.06f, 0.025f, 8).Rotate({90, 0, 0}).Move({0, -0.06f, -Size.z / 2}).Paint(Palette::Soil);
-        pack += (leaf.Rotate({-60, 90, 0}) + leaf.Rotate({-60, -90, 0}))
-                    .Rotate({-90, 0, 0})
-                    .Move({0, -0.03f, -Size.z / 2 - 0.004f})
-                    .Paint(Palette::Leaf);
+        const Shape picture = Dome(0.06f, 0.025f, 8).Rotate({-90, 0, 0}).Move({0, -0.06f, 0}).Paint(Palette::Soil) +
+                              (leaf.Rotate({-60, 90, 0}) + leaf.Rotate({-60, -90, 0}))
+                                  .Rotate({-90, 0, 0})
+                                  .Move({0, -0.03f, -0.004f})
+                                  .Paint(Palette::Leaf);
+        pack += picture.Move({0, 0, -Size.z / 2}) + picture.Rotate({0, 180, 0}).Move({0, 0, Size.z / 2});
         return pack.Faceted(0.02f).ToMesh("SeedPack");
     }();
     return mesh;
@@ -277,14 +278,17 @@ MeshPtr canMesh() {
     return mesh;
 }
 
-/// The can, waiting on the sand; its origin is under its middle, with the spout along +z.
+/// The can, waiting on the sand. It is seen from its side, its spout to the right, and its origin is under the spout's
+/// rose, so that it pours straight down onto the place where it is put.
 GardenWater::WateringCanController& addCan(SceneObject& root) {
-    SceneObject& can = root.AddChild("WateringCan", {ToolRest, {0, 30, 0}});
-    AddModel(can, "Can", canMesh(), {{0, -0.15f, 0}}, {.gloss = 0.4f});
-    can.AddComponent<Collider>({.shape = ColliderShape::Box{{0.5f, 0.6f, 0.7f}, {0, 0.15f, 0.1f}}, .isTrigger = true});
-    ParticleSystem& pour = Effects::AddPour(can, {.position = {0, 0.26f, 0.48f}, .angles = {55, 0, 0}, .scale = 1.2f});
+    constexpr Vector3 Rose{0.46f, 0.4f, 0};
+    SceneObject& can = root.AddChild("WateringCan", {ToolRest + Vector3{0.45f, 0.4f, 0}});
+    AddModel(can, "Can", canMesh(), {-Rose, {0, 90, 0}}, {.gloss = 0.4f});
+    can.AddComponent<Collider>(
+        {.shape = ColliderShape::Box{{1, 0.65f, 0.5f}, {0.05f - Rose.x, 0.2f - Rose.y, 0}}, .isTrigger = true});
+    ParticleSystem& pour = Effects::AddPour(can, {.angles = {180, 0, 30}, .scale = 1.5f});
     return can.AddComponent<GardenWater::WateringCanController>(
-        {.wateringRotation = {40, 0, 0}, .waterParticle = pour});
+        {.wateringRotation = {0, 0, -30}, .waterParticle = pour});
 }
 
 GardenWater::WaterDropController& addWetMark(SceneObject& root) {

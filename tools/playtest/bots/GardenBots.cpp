@@ -20,6 +20,11 @@ Vector2 onPlot(const LevelControllerBase& level, Vector3 local) {
     return ScreenPointOf(level.GetTransform().TransformPoint(local));
 }
 
+/// Where a person would touch something that lies about.
+Vector2 middleOf(const SceneObject& thing) {
+    return ScreenPointOf(thing.GetComponent<Collider>()->WorldBounds().Center());
+}
+
 Task<> dragTo(Bot& bot, Vector2 point) {
     co_await (bot.IsDown() ? bot.MoveTo(point, Distance(bot.Position(), point) / DragSpeed) : bot.Press(point));
 }
@@ -62,7 +67,7 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
     co_await bot.Notice([&] { return level.CurrentState() == State::GettingItem; });
     bot.Phase("taking the seeds");
     while (level.CurrentState() == State::GettingItem) {
-        co_await bot.Tap(ScreenPointOf(seeds.Pack().GetTransform().Position()));
+        co_await bot.Tap(middleOf(seeds.Pack()));
         co_await bot.Wait(0.5f);
     }
     co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
@@ -94,7 +99,7 @@ Task<> water(Bot& bot, const GardenWater::GardenWaterGameController& level) {
     co_await bot.Wait(1);
     bot.Phase("taking the can");
     while (level.CurrentState() == State::GettingItem) {
-        co_await bot.Tap(ScreenPointOf(can.GetTransform().Position()));
+        co_await bot.Tap(middleOf(can.GetObject()));
         co_await bot.Wait(0.5f);
     }
     co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
