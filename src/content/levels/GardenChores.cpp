@@ -63,10 +63,14 @@ void addPlot(SceneObject& root, Color soil, float lift = 0) {
         {.shape = ColliderShape::Box{{3, 0.4f, 3}, {0, SoilTop - 0.2f, 0}}, .friction = 1});
 }
 
-/// Around the plot, so that the tool follows the finger also off the soil.
-void addMoveCollider(SceneObject& root) {
+/// The root of a chore with a tool in the hand: its plot, and the ground around it, over which the tool follows the
+/// finger also off the soil.
+SceneObject& createToolChore(std::string name, float lift) {
+    SceneObject& root = SceneObject::Create(std::move(name), Sites::Garden.Pose());
+    addPlot(root, Camp::SoilDirtColor, lift);
     root.AddChild("MoveCollider")
         .AddComponent<Collider>({.shape = ColliderShape::Box{{9, 0.02f, 9}, {0, -0.02f, 0}}, .isTrigger = true});
+    return root;
 }
 
 /// A layer of copies that cost one draw call however many there are.
@@ -236,9 +240,7 @@ std::vector<Ref<GardenPlant::GardenPlantCheckpointController>> addSowingSpots(Sc
 }
 
 LevelControllerBase& buildPlant() {
-    SceneObject& root = SceneObject::Create("GardenPlant", Sites::Garden.Pose());
-    addPlot(root, Camp::SoilDirtColor, SowingLift);
-    addMoveCollider(root);
+    SceneObject& root = createToolChore("GardenPlant", SowingLift);
     Camera& camera = addChoreCamera(root, FirstLook);
     GardenPlant::SeedsController& seeds = addSeeds(root);
     return root.AddComponent<GardenPlant::GardenPlantGameController>({
@@ -320,9 +322,7 @@ std::vector<Ref<GardenWater::PlantController>> addSeedlings(SceneObject& root) {
 }
 
 LevelControllerBase& buildWater() {
-    SceneObject& root = SceneObject::Create("GardenWater", Sites::Garden.Pose());
-    addPlot(root, Camp::SoilDirtColor, WateringLift);
-    addMoveCollider(root);
+    SceneObject& root = createToolChore("GardenWater", WateringLift);
     Camera& camera = addChoreCamera(root, FirstLook);
     GardenWater::WateringCanController& can = addCan(root);
     return root.AddComponent<GardenWater::GardenWaterGameController>({

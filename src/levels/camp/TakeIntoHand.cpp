@@ -1,10 +1,23 @@
 #include "levels/camp/TakeIntoHand.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "framework/Extensions.h"
 
 namespace Keldor::GardenChores {
+
+bool IsPressedOn(const Camera& camera, std::string_view name) {
+    constexpr float RayLength = 1000;
+    if (!Input::IsPressed())
+        return false;
+    for (const RayHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(Input::Position()), RayLength))
+        if (hit.collider->Name() == name)
+            return true;
+    return false;
+}
 
 Task<> TakeIntoHandAsync(Transform& item, const Transform& hold, Camera& camera, CancellationToken token) {
     Transform& view = camera.GetTransform();

@@ -2,6 +2,8 @@
 
 #include "engine/async/Task.h"
 
+#include <string_view>
+
 namespace Keldor {
 class Camera;
 class Transform;
@@ -11,6 +13,9 @@ namespace Keldor::GardenChores {
 
 /// Seconds that a tool takes to fly into the hand, and that the view then takes to straighten.
 inline constexpr float FlyToHandSeconds = 1.5f, StraightenSeconds = 1;
+
+/// Whether the finger came down in this frame on a collider of exactly that name.
+bool IsPressedOn(const Camera& camera, std::string_view name);
 
 /// Picking up the seed pack or the can: it flies to where the hand holds it, is carried by the camera, and the camera
 /// turns to look straight along the plot, keeping only its pitch.

@@ -29,18 +29,31 @@ Task<> dragTo(Bot& bot, Vector2 point) {
     co_await (bot.IsDown() ? bot.MoveTo(point, Distance(bot.Position(), point) / DragSpeed) : bot.Press(point));
 }
 
-/// The nearest to the finger of the things that are still to be done, by where they stand in the world.
+/// Of the level's things that are still to be done, the one that the finger is nearest on the screen.
 template <class Thing>
-const Thing* nearest(const Bot& bot, const std::vector<const Thing*>& things) {
+const Thing* nearestUndone(const Bot& bot, const LevelControllerBase& level, bool (*isDone)(const Thing&)) {
     const Thing* best = nullptr;
     float bestDistance = Infinity;
-    for (const Thing* thing : things)
+    for (const Thing* thing : level.GetObject().GetComponentsInChildren<Thing>())
         if (const float distance = Distance(ScreenPointOf(thing->GetTransform().Position()), bot.Position());
-            distance < bestDistance) {
+            !isDone(*thing) && distance < bestDistance) {
             best = thing;
             bestDistance = distance;
         }
     return best;
+}
+
+/// Taps the tool until the level takes it, and waits until it is in the hand.
+template <class Level>
+Task<> takeTool(Bot& bot, const Level& level, const SceneObject& tool) {
+    using State = typename Level::State;
+    co_await bot.Notice([&] { return level.CurrentState() == State::GettingItem; });
+    bot.Phase("taking the " + tool.Name());
+    while (level.CurrentState() == State::GettingItem) {
+        co_await bot.Tap(middleOf(tool));
+        co_await bot.Wait(0.5f);
+    }
+    co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
 }
 
 Task<> hoe(Bot& bot, const GardenPrep::GardenPrepGameController& level) {
@@ -63,14 +76,7 @@ Task<> hoe(Bot& bot, const GardenPrep::GardenPrepGameController& level) {
 
 Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
     using State = GardenPlant::GardenPlantGameController::State;
-    const auto& seeds = *level.GetObject().GetComponentInChildren<GardenPlant::SeedsController>();
-    co_await bot.Notice([&] { return level.CurrentState() == State::GettingItem; });
-    bot.Phase("taking the seeds");
-    while (level.CurrentState() == State::GettingItem) {
-        co_await bot.Tap(middleOf(seeds.Pack()));
-        co_await bot.Wait(0.5f);
-    }
-    co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
+    co_await takeTool(bot, level, level.GetObject().GetComponentInChildren<GardenPlant::SeedsController>()->Pack());
     bot.Phase("sowing");
     // Along each row of rings and back, and then a tap on each ring that still wants seeds, since a press always sows.
     constexpr float RowEnd = 1, RowSpacing = 0.64f, SoilTop = 0.09f;
@@ -80,12 +86,10 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
     }
     co_await bot.Release();
     while (level.CurrentState() == State::Playing) {
-        std::vector<const GardenPlant::GardenPlantCheckpointController*> open;
-        for (const auto* spot :
-             level.GetObject().GetComponentsInChildren<GardenPlant::GardenPlantCheckpointController>())
-            if (spot->SeedCount() < GardenPlant::GardenPlantCheckpointController::ClearSeedCount)
-                open.push_back(spot);
-        const auto* spot = nearest(bot, open);
+        const auto* spot =
+            nearestUndone<GardenPlant::GardenPlantCheckpointController>(bot, level, [](const auto& ring) {
+                return ring.SeedCount() >= GardenPlant::GardenPlantCheckpointController::ClearSeedCount;
+            });
         if (!spot)
             break;
         co_await bot.Tap(ScreenPointOf(spot->GetTransform().Position()));
@@ -95,21 +99,12 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
 
 Task<> water(Bot& bot, const GardenWater::GardenWaterGameController& level) {
     using State = GardenWater::GardenWaterGameController::State;
-    const auto& can = *level.GetObject().GetComponentInChildren<GardenWater::WateringCanController>();
-    co_await bot.Wait(1);
-    bot.Phase("taking the can");
-    while (level.CurrentState() == State::GettingItem) {
-        co_await bot.Tap(middleOf(can.GetObject()));
-        co_await bot.Wait(0.5f);
-    }
-    co_await bot.Notice([&] { return level.CurrentState() != State::GettingItemWait; });
+    co_await takeTool(bot, level,
+                      level.GetObject().GetComponentInChildren<GardenWater::WateringCanController>()->GetObject());
     bot.Phase("watering");
     while (level.CurrentState() == State::Playing) {
-        std::vector<const GardenWater::PlantController*> dry;
-        for (const auto* plant : level.GetObject().GetComponentsInChildren<GardenWater::PlantController>())
-            if (!plant->IsWatered())
-                dry.push_back(plant);
-        const auto* plant = nearest(bot, dry);
+        const auto* plant = nearestUndone<GardenWater::PlantController>(
+            bot, level, [](const GardenWater::PlantController& seedling) { return seedling.IsWatered(); });
         if (!plant)
             break;
         co_await dragTo(bot, ScreenPointOf(plant->GetTransform().Position() + Vector3{0, 0.1f, 0}));
@@ -124,11 +119,9 @@ Task<> harvest(Bot& bot, const GardenHarvest::GardenHarvestGameController& level
     co_await bot.Wait(1);
     bot.Phase("picking");
     while (level.CurrentState() == State::Playing) {
-        std::vector<const GardenHarvest::HarvestPlantController*> ripe;
-        for (const auto* plant : level.GetObject().GetComponentsInChildren<GardenHarvest::HarvestPlantController>())
-            if (const Collider* collider = plant->GetObject().GetComponent<Collider>(); collider->IsEnabled())
-                ripe.push_back(plant);
-        const auto* plant = nearest(bot, ripe);
+        const auto* plant = nearestUndone<GardenHarvest::HarvestPlantController>(bot, level, [](const auto& cotton) {
+            return !cotton.GetObject().template GetComponent<Collider>()->IsEnabled();
+        });
         if (!plant)
             break;
         co_await dragTo(bot, ScreenPointOf(plant->GetTransform().Position() + Vector3{0, 0.35f, 0}));

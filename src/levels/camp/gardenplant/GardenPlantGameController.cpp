@@ -33,13 +33,10 @@ void GardenPlantGameController::OnUpdate() {
 }
 
 void GardenPlantGameController::pickUp() {
-    if (!Input::IsPressed())
+    if (!GardenChores::IsPressedOn(*_parts.playerCamera, "SeedPack"))
         return;
-    for (const RayHit& hit : Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()), RayLength))
-        if (hit.collider->Name() == "SeedPack" && _currentState == State::GettingItem) {
-            _currentState = State::GettingItemWait;
-            takePackTask(DestroyToken()).Detach(*this);
-        }
+    _currentState = State::GettingItemWait;
+    takePackTask(DestroyToken()).Detach(*this);
 }
 
 Task<> GardenPlantGameController::takePackTask(CancellationToken token) {

@@ -29,13 +29,10 @@ void GardenWaterGameController::OnUpdate() {
 }
 
 void GardenWaterGameController::pickUp() {
-    if (!Input::IsPressed())
+    if (!GardenChores::IsPressedOn(*_parts.playerCamera, "WateringCan"))
         return;
-    for (const RayHit& hit : Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()), RayLength))
-        if (hit.collider->Name() == "WateringCan" && _currentState == State::GettingItem) {
-            _currentState = State::GettingItemWait;
-            takeCanTask(DestroyToken()).Detach(*this);
-        }
+    _currentState = State::GettingItemWait;
+    takeCanTask(DestroyToken()).Detach(*this);
 }
 
 Task<> GardenWaterGameController::takeCanTask(CancellationToken token) {
