@@ -47,7 +47,7 @@ const Thing* nearestUndone(const Bot& bot, const LevelControllerBase& level, boo
 template <class Level>
 Task<> takeTool(Bot& bot, const Level& level, const SceneObject& tool) {
     using State = typename Level::State;
-    co_await bot.Notice([&] { return level.CurrentState() == State::GettingItem; });
+    co_await bot.Notice([&] { return level.CurrentState() >= State::GettingItem; });
     bot.Phase("taking the " + tool.Name());
     while (level.CurrentState() == State::GettingItem) {
         co_await bot.Tap(middleOf(tool));
