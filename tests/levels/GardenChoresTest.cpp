@@ -26,18 +26,6 @@ protected:
     Vector2 OnPlot(Vector3 local) const {
         return Playtest::ScreenPointOf(Level().GetTransform().TransformPoint(local + Vector3{0, 0.09f, 0}));
     }
-    void Press(Vector2 point) {
-        Service<InputQueue>().Press(point);
-        Play().Step();
-    }
-    void MoveTo(Vector2 point) {
-        Service<InputQueue>().Move(point);
-        Play().Step();
-    }
-    void Release() {
-        Service<InputQueue>().Release();
-        Play().Step();
-    }
     template <class T>
     static int ActiveCount(std::string_view name) {
         int count = 0;

@@ -28,6 +28,21 @@ void GameTest::Tap(Vector2 point) {
     Play().Step();
 }
 
+void GameTest::Press(Vector2 point) {
+    Service<InputQueue>().Press(point);
+    Play().Step();
+}
+
+void GameTest::MoveTo(Vector2 point) {
+    Service<InputQueue>().Move(point);
+    Play().Step();
+}
+
+void GameTest::Release() {
+    Service<InputQueue>().Release();
+    Play().Step();
+}
+
 bool GameTest::WaitUntil(const std::function<bool()>& condition, float maxSeconds) {
     for (const double end = Time::RealNow() + maxSeconds; !condition(); Play().Step())
         if (Time::RealNow() >= end)

@@ -21,6 +21,10 @@ protected:
 
     /// A press frame and a release frame.
     void Tap(Vector2 point = Screen::Center);
+    /// Each of these takes one frame: the finger comes down, moves while it is down, and goes up.
+    void Press(Vector2 point);
+    void MoveTo(Vector2 point);
+    void Release();
     /// Whether the condition came true within the time, with nobody playing.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float maxSeconds = 20);
     static const std::vector<HapticPattern>& Pulses() { return Service<RecordingHaptics>().pulses; }
