@@ -14,6 +14,7 @@ void RegisterAll() {
     RegisterGardenPlant();
     RegisterGardenWater();
     RegisterGardenHarvest();
+    RegisterGrill();
     RegisterSos();
     RegisterSpearFishing();
     RegisterRockThrow();

@@ -1,0 +1,85 @@
+#include "levels/camp/grill/GrillGameController.h"
+
+#include "engine/data/DataNode.h"
+#include "framework/CameraExtensions.h"
+#include "framework/Extensions.h"
+#include "framework/GlobalObjectManager.h"
+#include "ui/UITutorialControllerV2.h"
+
+namespace Keldor::Grill {
+namespace {
+
+/// Of the carry from the board to the spit.
+constexpr float PutOnFireSeconds = 1;
+
+RangeFloat rangeOf(const DataNode& node) {
+    const std::vector<float> ends = node.Floats({.min = 0, .max = 1}, 2);
+    node.Require(ends.size() == 2 && ends[0] <= ends[1], "two ratios, the lower first");
+    return {ends[0], ends[1]};
+}
+
+/// The first value of a stream, as a task that can be joined with others.
+Task<> firstTask(Observable<> stream, CancellationToken token) {
+    co_await stream.FirstAsync(token);
+}
+
+} // namespace
+
+GrillData::GrillData(const DataNode& node)
+    : skewerGameSettings{.skewerMoveSpeed = node["SkewerMoveSpeed"].Float({.min = 0.01f}),
+                         .moveAreaHeight = node["MoveAreaHeight"].Float({.min = 0.01f, .max = 1}),
+                         .clearAreaHeight = node["ClearAreaHeight"].Float({.min = 0.01f, .max = 1}),
+                         .goodAreaHeight = node["GoodAreaHeight"].Float({.min = 0, .max = 1}),
+                         .easySpeedDamping = node["EasySpeedDamping"].Float({.min = 0.01f, .max = 1})},
+      grillGameSettings{.rotateSpeed = node["RotateSpeed"].Float(),
+                        .grillSpeed = node["GrillSpeed"].Float({.min = 0.01f}),
+                        .clearRange = rangeOf(node["ClearRange"]),
+                        .goodRange = rangeOf(node["GoodRange"])} {
+    // A finish needs a ratio above the clear minimum, and the ratio stops at 1.
+    node["ClearRange"].Require(grillGameSettings.clearRange.Min() < 1, "a minimum below 1");
+}
+
+GrillTargetType StoredGrillTarget() {
+    return GlobalObjectManager::Instance().GetObject<GrillTargetType>(GlobalObjectName::GrillTarget);
+}
+
+void GrillGameController::OnAwake() {
+    if (const auto* data = dynamic_cast<const GrillData*>(LevelData().get())) {
+        _parts.skewerGame->Configure(data->skewerGameSettings);
+        _parts.grillGame->Configure(data->grillGameSettings);
+    }
+    _parts.brain->SetEnabled(false);
+}
+
+void GrillGameController::OnStart() {
+    mainLoopTask(DestroyToken()).Detach(*this);
+}
+
+Camera& GrillGameController::GetMainCamera() const {
+    return _parts.brain->OutputCamera();
+}
+
+Task<> GrillGameController::mainLoopTask(CancellationToken token) {
+    _parts.brain->SetEnabled(true);
+    const GrillTargetType food = StoredGrillTarget();
+
+    _parts.skewerTutorial->Show();
+    co_await _parts.skewerGame->MainLoopTask(food, token);
+    _parts.skewerTutorial->Hide();
+    co_await WhenAll(
+        firstTask(_parts.skewerGame->PutOnFireAsync(_parts.grillGame->GrillTargetTransform(), PutOnFireSeconds), token),
+        firstTask(VirtualCameraExtensions::BlendAsync(_parts.skewerGame->GetCamera(), _parts.grillGame->GetCamera()),
+                  token));
+    co_await RequestProceedLevelInternallyAsync().FirstAsync(token);
+    _parts.skewerGame->GetObject().SetActive(false);
+
+    _parts.grillTutorial->Show();
+    co_await _parts.grillGame->MainLoopTask(food, token);
+    _parts.grillTutorial->Hide();
+
+    _isLevelCompleted = true;
+    _parts.brain->SetEnabled(false);
+    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+}
+
+} // namespace Keldor::Grill
