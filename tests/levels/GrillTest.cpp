@@ -1,9 +1,8 @@
 #include "engine/widgets/Button.h"
 #include "framework/GlobalObjectManager.h"
+#include "levels/Handshake.h"
 #include "levels/camp/grill/GrillGameController.h"
 #include "playtest/driver/Sight.h"
-#include "services/debug/LevelDebug.h"
-#include "support/LevelTest.h"
 
 #include <algorithm>
 
@@ -12,20 +11,12 @@ namespace {
 
 class GrillTest : public LevelTest {
 protected:
-    /// Takes the handshake over from the harness, and counts the level numbers that the level closes.
     void HostHere() {
         Play().Step();
-        Level().GetObject().Parent()->GetComponent<LevelDebug>()->SetEnabled(false);
+        host.emplace(Level());
     }
-    /// Steps until the condition holds, answering each request of the level.
     [[nodiscard]] bool HostUntil(const std::function<bool()>& condition) {
-        return WaitUntil([&] {
-            if (Level().IsProceedLevelInternallyRequested()) {
-                ++closedNumbers;
-                Level().OnCompleteProceedLevelInternally();
-            }
-            return condition();
-        });
+        return WaitUntil([&] { return host->Serve() && condition(); });
     }
     void SkewerOnFirstPass() {
         const Skewer& stick = Find<Skewer>();
@@ -38,7 +29,7 @@ protected:
     bool IsGrilling() const { return Find<Gauge>().IsActiveAndEnabled(); }
     void PressFinish() { Tap(Playtest::MiddleOf(*Playtest::FindButton("Finish"))); }
 
-    int closedNumbers = 0;
+    std::optional<Handshake> host;
 };
 
 TEST_F(GrillTest, TheFoodLeftInTheRegistryIsSkeweredAndGrilled) {
@@ -76,13 +67,13 @@ TEST_F(GrillTest, AMissSlowsTheSkewerAndAHitClosesTheFirstOfTwoLevelNumbers) {
     EXPECT_NEAR(speed(), settings.skewerMoveSpeed, 0.02f);
     Tap();
     Play().Wait(1.1f);
-    EXPECT_EQ(closedNumbers, 0);
+    EXPECT_EQ(host->ClosedNumbers(), 0);
     ASSERT_TRUE(WaitUntil([&] { return Abs(stick.LocalY()) < settings.moveAreaHeight * 0.4f; }));
     EXPECT_NEAR(speed(), settings.skewerMoveSpeed * settings.easySpeedDamping, 0.02f);
 
     SkewerOnFirstPass();
     ASSERT_TRUE(HostUntil([&] { return IsGrilling(); }));
-    EXPECT_EQ(closedNumbers, 1);
+    EXPECT_EQ(host->ClosedNumbers(), 1);
     EXPECT_FALSE(Find<SkewerGame>().GetObject().IsActiveInHierarchy());
 }
 
@@ -103,7 +94,7 @@ TEST_F(GrillTest, AFinishBeforeTheFoodIsDoneOnlyPulses) {
     PressFinish();
     EXPECT_TRUE(HostUntil([&] { return Level().IsLevelCompleted(); }));
     EXPECT_EQ(MediumPulses(), pulsesBefore + 2);
-    EXPECT_EQ(closedNumbers, 1);
+    EXPECT_EQ(host->ClosedNumbers(), 1);
 }
 
 TEST_F(GrillTest, SettingsThatCannotBePlayedAreRefused) {

@@ -45,12 +45,12 @@ const GrillGame::Settings HostedGrilling{
 
 MeshPtr chickenMesh() {
     static const MeshPtr mesh = [] {
-        const Shape body = Ellipsoid({0.2f, 0.13f, 0.14f}, 14).Paint(Palette::Meat);
-        const Shape drumstick = Capsule({0.1f, -0.02f, 0.08f}, {0.26f, 0.0f, 0.1f}, 0.055f).Paint(Palette::Meat) +
+        const Shape body = Ellipsoid({0.2f, 0.13f, 0.14f}, 14).Paint(Palette::PaleSkin);
+        const Shape drumstick = Capsule({0.1f, -0.02f, 0.08f}, {0.26f, 0.0f, 0.1f}, 0.055f).Paint(Palette::PaleSkin) +
                                 Sphere(0.03f, 8).Move({0.31f, 0.0f, 0.1f}).Paint(Palette::Bone);
         const Shape wing = Ellipsoid({0.08f, 0.035f, 0.05f}, 8).Rotate({0, 0, 20}).Move({-0.02f, 0.05f, 0.13f});
-        return (body + drumstick + drumstick.Mirror().Rotate({0, 180, 0}).Mirror() + wing.Paint(Palette::Meat) +
-                wing.Paint(Palette::Meat).Move({0, 0, -0.26f}))
+        return (body + drumstick + drumstick.Rotate({0, 180, 0}).Mirror() + wing.Paint(Palette::PaleSkin) +
+                wing.Paint(Palette::PaleSkin).Move({0, 0, -0.26f}))
             .Smooth()
             .ToMesh("GrillChicken");
     }();

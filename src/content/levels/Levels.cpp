@@ -15,6 +15,7 @@ void RegisterAll() {
     RegisterGardenWater();
     RegisterGardenHarvest();
     RegisterGrill();
+    RegisterTrap();
     RegisterSos();
     RegisterSpearFishing();
     RegisterRockThrow();

@@ -1,0 +1,128 @@
+#include "content/creatures/Creatures.h"
+#include "engine/widgets/Widget.h"
+#include "framework/GlobalObjectManager.h"
+#include "framework/LevelCatalog.h"
+#include "levels/Handshake.h"
+#include "levels/camp/grill/GrillGameController.h"
+#include "levels/camp/trap/TrapGame.h"
+#include "levels/camp/trap/TrapGameController.h"
+#include "levels/woodcraft/crafting/CraftingGame.h"
+#include "services/SaveData.h"
+
+namespace Keldor::Trap {
+namespace {
+
+using Playtest::Ads;
+using SaveData::PlayerData;
+
+class TrapTest : public LevelTest {
+protected:
+    /// Plays the level with the bot until it ends, answering its requests here.
+    Handshake PlayHosted() {
+        Play().Step();
+        Handshake host(Level());
+        Play().PlayUntil([&] { return host.Serve() && (Level().IsLevelCompleted() || Level().IsLevelFailed()); });
+        return host;
+    }
+    bool IsChoiceShown() const { return Find<DeterminationCutScene>().GetObject().IsActiveInHierarchy(); }
+};
+
+TEST_F(TrapTest, AGrilledAnimalTakesFourNumbersAndAKeptOneTwo) {
+    struct Case {
+        const char* asset;
+        Ads ads;
+        int closedNumbers;
+        int PlayerData::* count;
+        int keptAfter;
+    };
+    for (const Case& c : {Case{"TrapRabbit", Ads::Decline, 3, &PlayerData::rabbitCount, 0},
+                          Case{"TrapRabbit", Ads::Accept, 1, &PlayerData::rabbitCount, 1},
+                          Case{"TrapChicken", Ads::Accept, 1, &PlayerData::cockCount, 1},
+                          Case{"TrapCrab", Ads::Decline, 3, &PlayerData::crabCount, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.asset << (c.ads == Ads::Accept ? " kept" : " grilled"));
+        Open(c.asset, {.ads = c.ads});
+        const Handshake host = PlayHosted();
+        EXPECT_TRUE(Level().IsLevelCompleted());
+        EXPECT_EQ(host.ClosedNumbers(), c.closedNumbers);
+        EXPECT_EQ(PlayerData::Data().*c.count, c.keptAfter);
+        EXPECT_EQ(TrapGameController::GetContext().RetryCount(), 0);
+    }
+}
+
+TEST_F(TrapTest, ARabbitIsGrilledAsChickenAndACrabAsCrab) {
+    for (const auto& [asset, food] : {std::pair{"TrapRabbit", Grill::GrillTargetType::Chicken},
+                                      {"TrapChicken", Grill::GrillTargetType::Chicken},
+                                      {"TrapCrab", Grill::GrillTargetType::Crab}}) {
+        SCOPED_TRACE(asset);
+        Open(asset);
+        // What an earlier catch left is replaced.
+        GlobalObjectManager::Instance().RegisterObject(GlobalObjectName::GrillTarget, Grill::GrillTargetType::Trout);
+        Play().PlayLevel();
+        EXPECT_EQ(Grill::StoredGrillTarget(), food);
+        EXPECT_EQ(Find<Grill::GrillTarget>().Type(), food);
+    }
+}
+
+TEST_F(TrapTest, WithTwoOfItsKindKeptTheAnimalIsGrilledUnasked) {
+    Open("TrapCrab", {.ads = Ads::Accept});
+    PlayerData::Data().crabCount = PlayerData::MaxCrabCount;
+    bool wasAsked = false;
+    Play().PlayUntil([&] {
+        wasAsked |= IsChoiceShown();
+        return Level().IsLevelCompleted();
+    });
+    EXPECT_FALSE(wasAsked);
+    EXPECT_EQ(PlayerData::Data().crabCount, PlayerData::MaxCrabCount);
+}
+
+TEST_F(TrapTest, AnEscapeFailsAndTheLevelBuiltAgainStartsBlackAndSkipsTheBuilding) {
+    Open("TrapChicken", {.loses = true});
+    const Handshake lost = PlayHosted();
+    ASSERT_TRUE(Level().IsLevelFailed());
+    EXPECT_EQ(lost.ClosedNumbers(), 1);
+    EXPECT_EQ(TrapGameController::GetContext().RetryCount(), 1);
+
+    // As the day does it: the same level again, in the same scene.
+    LevelControllerBase& again = LevelControllerBase::Build(Level().LevelData(), Level().GetDayCustomize());
+    const Widget& black =
+        *again.GetObject().GetComponentInChildren<Fader>()->GetObject().GetComponentInChildren<Widget>();
+    EXPECT_EQ(black.Alpha(), 1);
+    again.OnStart();
+    Handshake host(again);
+    EXPECT_TRUE(WaitUntil([&] { return host.Serve() && host.ClosedNumbers() == 1; }, 3));
+    EXPECT_FALSE(again.GetObject().GetComponentInChildren<Crafting::CraftingGame>()->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(again.GetObject().GetComponentInChildren<TrapGame>()->GetObject().IsActiveInHierarchy());
+    Destroy(again.GetObject());
+}
+
+TEST_F(TrapTest, AWalkKeepsItsPointsOffTheGroundAndPassesAStretchOfNoLength) {
+    Launch();
+    const Vector3 offIsland{500, 3, 500};
+    EXPECT_EQ(Grounded(offIsland), offIsland);
+
+    SceneObject& root = SceneObject::Create("Walker");
+    Animator& body = Creatures::Add(root, Creatures::Kind::Rabbit);
+    SceneObject& way = SceneObject::Create("Way", {offIsland});
+    const auto mark = [&](Vector3 offset) { return Ref(way.AddChild("Mark", {offset}).GetTransform()); };
+    const Ref<Transform> start = mark({}), end = mark({1, 0, 0}), away = mark({4, 0, 0});
+    const ClipTransition idle{Creatures::ClipOf(Creatures::Kind::Rabbit, "Idle")};
+    auto& animal =
+        root.AddComponent<Animal>({.transform = root.GetTransform(),
+                                   .animationMixer = root.AddComponent<AnimationMixer>({body}),
+                                   .idle = idle,
+                                   .move = idle,
+                                   .eat = idle,
+                                   .run = idle,
+                                   .waypoints = {{start, start, 1, 0}, {start, end, 1, 0}, {end, away, 1, 0}}});
+    auto& walker = root.AddComponent<AnimalController>({.animals = {animal}, .startIdleDuration = 0});
+    walker.Initialize();
+    Task<> walk = walker.MoveTask({});
+    EXPECT_TRUE(WaitUntil([&] { return walker.WaypointValue() >= 1; }, 0.2f));
+    EXPECT_TRUE(WaitUntil([&] { return walk.IsDone(); }, 2));
+    // Where the ray finds no ground, the walk keeps to the authored points.
+    EXPECT_NEAR(Distance(root.GetTransform().Position(), end->Position()), 0, 1e-4f);
+    EXPECT_EQ(walker.WaypointValue(), 2);
+}
+
+} // namespace
+} // namespace Keldor::Trap
