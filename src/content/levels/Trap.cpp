@@ -35,7 +35,7 @@ constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
 constexpr Shot TrapShot{{0.05f, 1.55f, -2.6f}, {-0.02f, 0.3f, 0.35f}, 56};
-constexpr Shot ChoiceShot{{0.6f, 1.05f, -1.3f}, {0.3f, 0.2f, 0.05f}, 50};
+constexpr Shot ChoiceShot{{0.35f, 1.05f, -1.3f}, {0.18f, 0.2f, 0.05f}, 50};
 
 constexpr TrapGame::Settings Trapping{
     .pullDistance = 0.55f, .pullDuration = 0.22f, .minWaypointToPull = 0.5f, .resultDelay = 1.6f};
@@ -170,10 +170,10 @@ constexpr AnimalLook AnimalLooks[] = {
     {Animal::Type::Crab, Creatures::Kind::Crab, 90, 0.7f, {2.8f, 3}},
 };
 
-/// Out of the bushes behind, in three stretches to the bait; and off to the right when it flees.
+/// From the back of the clearing, in three stretches to the bait; and off to the right when it flees.
 std::vector<Animal::Waypoint> addWay(SceneObject& parent) {
     const Vector3 points[] = {
-        {2.3f, 0, 1.7f}, {1.4f, 0, 0.7f}, {0.95f, 0, 0.15f}, Bait + Vector3{0.1f, 0, 0}, {3.4f, 0, 2.6f}};
+        {1.25f, 0, 2.7f}, {0.95f, 0, 1.35f}, {0.75f, 0, 0.35f}, Bait + Vector3{0.1f, 0, 0}, {3.0f, 0, 2.2f}};
     const float speeds[] = {0.9f, 0.75f, 0.5f, 3.2f}, rests[] = {0.7f, 0.6f, 2.6f, 0};
     std::vector<Ref<Transform>> marks;
     for (const Vector3& point : points)
