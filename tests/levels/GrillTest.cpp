@@ -52,6 +52,13 @@ TEST_F(GrillTest, TheFoodLeftInTheRegistryIsSkeweredAndGrilled) {
     }
 }
 
+TEST_F(GrillTest, AKindLeftAsItsNumberIsReadToo) {
+    Open("GrillCatch");
+    GlobalObjectManager::Instance().RegisterObject(GlobalObjectName::GrillTarget, 2);
+    Play().Wait(0.5f);
+    EXPECT_EQ(Find<SkewerTarget>().Type(), GrillTargetType::Trout);
+}
+
 TEST_F(GrillTest, AMissSlowsTheSkewerAndAHitClosesTheFirstOfTwoLevelNumbers) {
     Open("GrillCatch");
     HostHere();

@@ -40,7 +40,13 @@ GrillData::GrillData(const DataNode& node)
 }
 
 GrillTargetType StoredGrillTarget() {
-    return GlobalObjectManager::Instance().GetObject<GrillTargetType>(GlobalObjectName::GrillTarget);
+    const GlobalObjectManager& registry = GlobalObjectManager::Instance();
+    try {
+        return registry.GetObject<GrillTargetType>(GlobalObjectName::GrillTarget);
+    } catch (const std::bad_any_cast&) {
+        // A writer may leave the kind as its number.
+        return static_cast<GrillTargetType>(registry.GetObject<int>(GlobalObjectName::GrillTarget));
+    }
 }
 
 void GrillGameController::OnAwake() {
