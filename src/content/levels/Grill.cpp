@@ -171,7 +171,7 @@ GrillTarget& addSpitFood(SceneObject& phase) {
         .rotateRoot = turning.GetTransform(),
         .grilledColor = GrilledTint,
         .colorCurve = BrowningCurve,
-        .smokeParticle = Effects::AddSmoke(spit, {.position = {0, 0.12f, 0}, .scale = 0.45f, .isContinuous = true}),
+        .smokeParticle = Effects::AddSmoke(spit, {.position = {0, 0.12f, 0}, .scale = 0.32f, .isContinuous = true}),
     });
 }
 
