@@ -20,9 +20,15 @@ constexpr float AdPatience = 8;
 Task<> setTrap(Bot& bot, const TrapGameController& level) {
     const auto& crafting = *level.GetObject().GetComponentInChildren<Crafting::CraftingGame>();
     const auto& trap = *level.GetObject().GetComponentInChildren<TrapGame>();
-    if (crafting.GetObject().IsActiveInHierarchy() && !crafting.GetWorkpiece().IsFinished()) {
+    // A trap built again after a loss skips its crafting.
+    const auto isCrafting = [&] {
+        return crafting.GetObject().IsActiveInHierarchy() && !crafting.GetWorkpiece().IsFinished() &&
+               !trap.GetObject().IsActiveInHierarchy();
+    };
+    if (isCrafting()) {
         co_await bot.Wait(1);
-        co_await Craft(bot, crafting);
+        if (isCrafting())
+            co_await Craft(bot, crafting);
     }
     co_await bot.Until([&] { return trap.GetObject().IsActiveInHierarchy(); });
     bot.Phase("waiting");
