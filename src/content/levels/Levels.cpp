@@ -21,6 +21,7 @@ void RegisterAll() {
     RegisterRockThrow();
     RegisterPirateShip();
     RegisterMosquito();
+    RegisterSlap();
     RegisterStatues();
     RegisterStatuesEscape();
 }

@@ -1,0 +1,49 @@
+#include "levels/encounters/slap/SlapData.h"
+
+#include "engine/data/DataNode.h"
+
+#include <algorithm>
+
+namespace Keldor::Slap {
+namespace {
+
+/// A pace of 0 would never finish a sweep, and a negative one would run it backwards.
+constexpr FloatLimits AboveZero{.min = 1e-3f};
+/// A fighter who starts with no health has lost before the first slap.
+constexpr IntLimits StartingHealth{.min = 1};
+
+} // namespace
+
+GaugeSpeedSettings::GaugeSpeedSettings(const DataNode& node)
+    : _enable(node["Enable"].BoolOr(true)), _speed(node["Speed"].FloatOr(1, AboveZero)) {}
+
+BattleGaugeSettings::BattleGaugeSettings(const DataNode& node)
+    : _defaultSpeed(node["DefaultSpeed"].FloatOr(1, AboveZero)),
+      _speeds(node["Speeds"].Exists() ? node["Speeds"].List<GaugeSpeedSettings>() : std::vector<GaugeSpeedSettings>{}),
+      _delayRates(node["DelayRates"].Exists() ? node["DelayRates"].Floats(AboveZero) : std::vector<float>{}) {}
+
+float BattleGaugeSettings::GetSpeed(int num) const {
+    if (_speeds.empty())
+        return _defaultSpeed;
+    const GaugeSpeedSettings& entry = _speeds[std::clamp<std::size_t>(num, 0, _speeds.size() - 1)];
+    return entry.Enable() ? entry.Speed() : _defaultSpeed;
+}
+
+float BattleGaugeSettings::GetDelayRate(int retry) const {
+    if (_delayRates.empty())
+        return 1;
+    return _delayRates[std::clamp<std::size_t>(retry, 0, _delayRates.size() - 1)];
+}
+
+SlapData::SlapData(const DataNode& node)
+    : animal(node["Animal"].EnumOr(Animals::Bear)),
+      _playerName(node["PlayerName"].StringOr("YOU")),
+      _playerHealth(node["PlayerHealth"].IntOr(100, StartingHealth)),
+      _playerStrength(node["PlayerStrength"].IntOr(40, {.min = 0})),
+      _enemyName(node["EnemyName"].StringOr("ENEMY")),
+      _enemyHealth(node["EnemyHealth"].IntOr(100, StartingHealth)),
+      _enemyStrength(node["EnemyStrength"].IntOr(40, {.min = 0})),
+      _battleGaugeSettings(node["BattleGaugeSettings"].Exists() ? BattleGaugeSettings(node["BattleGaugeSettings"])
+                                                                : BattleGaugeSettings{}) {}
+
+} // namespace Keldor::Slap
