@@ -7,7 +7,7 @@
 /// the opponent stands `FighterDistance` ahead of him, facing back.
 namespace Keldor::Levels::SlapArena {
 
-inline constexpr float FighterDistance = 1.0f;
+inline constexpr float FighterDistance = 1.04f;
 /// The animals are made a little smaller, so that the castaway's hand reaches their faces.
 inline constexpr float AnimalScale = 0.82f;
 /// The opponent's struck cheek, in its own space before the scale: where his hand lands and the stars burst.

@@ -18,12 +18,12 @@ Vector3 cheekForCastaway() {
 Stance guard(float bounce = 0) {
     Stance stance{.shift = {0, -0.04f - bounce, 0},
                   .trunk = {6, 0, 0},
-                  .right = {.place = {0.2f, 1.12f, 0.24f}, .fist = 0.85f, .turn = {0, 0, -30}},
+                  .right = {.place = {0.2f, 1.1f, 0.17f}, .fist = 0.85f, .turn = {0, 0, -30}},
                   .rightFoot = {.place = {0.16f, 0.085f, 0.08f}, .turn = {0, 18, 0}},
                   .leftFoot = {.place = {0.14f, 0.085f, -0.1f}, .turn = {0, 10, 0}},
                   .face = Faces::Keen};
     stance.left = stance.right;
-    stance.left.place = {0.17f, 1.05f, 0.2f};
+    stance.left.place = {0.16f, 1.03f, 0.15f};
     return stance;
 }
 
@@ -58,11 +58,11 @@ Stance windUp(const SlapStyle& style) {
 }
 
 Stance strike(const SlapStyle& style, float followThrough) {
-    const float k = style.weight, step = 0.26f + 0.08f * k;
+    const float k = style.weight, step = 0.34f + 0.04f * k;
     Stance stance = guard();
-    stance.shift = {0, -0.02f + 0.05f * k, 0.6f * step + 0.03f * followThrough};
+    stance.shift = {0, 0.02f + 0.03f * k, 0.6f * step + 0.03f * followThrough};
     stance.hips = {4, -8 - 10 * k - 6 * followThrough, 0};
-    stance.trunk = {10 + 6 * k, -14 - 14 * k - 14 * followThrough, 0};
+    stance.trunk = {6 + 10 * k, -18 - 10 * k - 14 * followThrough, 0};
     stance.head = {-6, 10 + 10 * k, 0};
     const Vector3 cheek = cheekForCastaway();
     stance.right = {.place = cheek + Vector3{-0.34f * followThrough, -0.06f * followThrough, -0.05f * followThrough},

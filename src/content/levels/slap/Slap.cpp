@@ -171,11 +171,11 @@ struct FightShots {
 FightShots fightShots() {
     const Vector3 middle = (PlayerPlace + enemyPlace()) / 2;
     return {
-        .opening = {middle + Vector3{-1.4f, 2.2f, -5.2f}, middle + Vector3{0.1f, 0.5f, 0}, 46},
-        .turns = {middle + Vector3{-1.0f, 1.8f, -4.3f}, middle + Vector3{0.1f, 0.45f, 0}, 46},
+        .opening = {middle + Vector3{0.3f, 2.5f, -6.4f}, middle + Vector3{0.1f, 0.55f, 0}, 46},
+        .turns = {middle + Vector3{0.4f, 2.1f, -5.3f}, middle + Vector3{0.05f, 0.5f, 0}, 46},
         .dash = {middle + Vector3{-0.8f, 2.6f, -6.5f}, middle + Vector3{1.0f, 0.5f, 1.5f}, 50},
         .win = {PlayerPlace + Vector3{1.6f, 1.4f, -2.2f}, PlayerPlace + Vector3{0.2f, 0.8f, 0}, 46},
-        .loss = {middle + Vector3{-1.2f, 1.7f, -3.6f}, middle + Vector3{0.2f, 0.5f, 0}, 46},
+        .loss = {middle + Vector3{0.9f, 1.5f, -3.4f}, middle + Vector3{-0.2f, 0.45f, 0}, 46},
     };
 }
 
@@ -217,7 +217,7 @@ LevelControllerBase& build() {
         .enemy = enemy,
         .battleGauge = addBattleGauge(overlay),
         .battleHeader = header,
-        .tutorialTap = AddTutorial(root, {.text = "Tap in the green!", .from = {820, 470}, .textHeight = 850}),
+        .tutorialTap = AddTutorial(root, {.text = "Tap in the green!", .from = {820, 470}, .textHeight = 820}),
     });
 }
 
