@@ -140,6 +140,7 @@ TEST_F(SlapTest, TheArrowSweepsAtTheTurnsSpeedAndTheTriesDelayRate) {
 TEST_F(SlapTest, OnlyTheFirstTapOfATurnCountsAndTheSlapLandsOnce) {
     Open("SlapBear");
     ASSERT_TRUE(WaitUntil([&] { return Game().GetBattleGauge().IsPlay(); }));
+    const int health = Game().GetEnemy().Health();
     Play().Wait(0.3f);
     Tap();
     const int value = Game().GetBattleGauge().Value();
@@ -149,7 +150,7 @@ TEST_F(SlapTest, OnlyTheFirstTapOfATurnCountsAndTheSlapLandsOnce) {
     }
     ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::EnemyTurn; }));
     EXPECT_EQ(Game().GetBattleGauge().Value(), value);
-    EXPECT_EQ(Game().GetEnemy().Health(), 100 - value);
+    EXPECT_EQ(Game().GetEnemy().Health(), health - value);
     EXPECT_EQ(Game().PlayerTurnCount(), 1);
 }
 

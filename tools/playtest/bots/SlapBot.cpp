@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "levels/encounters/slap/Gauges.h"
 #include "levels/encounters/slap/SlapGameController.h"
 #include "playtest/driver/Bot.h"
@@ -8,38 +9,48 @@ namespace {
 using namespace Slap;
 using State = SlapGameController::State;
 
-/// Degrees of the swing: its ends and its middle.
+/// Degrees of the swing.
 constexpr float LeftEnd = BattleGauge::MinAngle, RightEnd = BattleGauge::MaxAngle, Middle = (LeftEnd + RightEnd) / 2;
-constexpr float SwingDegrees = RightEnd - LeftEnd;
-/// Seconds between the two looks that tell which way the arrow swings.
+/// Seconds between looks at the arrow.
 constexpr float Glance = 0.05f;
+/// Degrees a second that three looks may differ by and still be one sweep.
+constexpr float SteadyWithin = 20;
 
-/// Seconds until the arrow, swinging as seen, next stands at `angle`.
-float secondsUntil(float angle, float seen, bool isRightward, float sweepSeconds) {
-    const float degreesPerSecond = SwingDegrees / sweepSeconds;
-    const float ahead = isRightward ? (angle >= seen ? angle - seen : (RightEnd - seen) + (RightEnd - angle))
-                                    : (angle <= seen ? seen - angle : (seen - LeftEnd) + (angle - LeftEnd));
-    return ahead / degreesPerSecond;
+struct Sight {
+    double time;
+    float angle;
+};
+
+/// Seconds from the last look until the arrow, swinging at `speed` degrees a second (negative leftwards), next stands
+/// at `angle`.
+float secondsUntil(float angle, const Sight& seen, float speed) {
+    const float from = seen.angle;
+    const float degrees = speed > 0 ? (angle >= from ? angle - from : (RightEnd - from) + (RightEnd - angle))
+                                    : (angle <= from ? from - angle : (from - LeftEnd) + (angle - LeftEnd));
+    return degrees / Abs(speed);
 }
 
-/// Stops the arrow at `angle` in each of the player's turns.
+/// Watches the arrow over three looks that show one steady sweep, and stops it at `angle`.
 Task<> stopAt(Bot& bot, const SlapGameController& level, float angle, const char* phase) {
     const BattleGauge& gauge = level.GetBattleGauge();
+    const auto look = [&gauge] { return Sight{Time::RealNow(), gauge.ArrowAngle()}; };
+    const auto speedOf = [](const Sight& from, const Sight& to) {
+        return (to.angle - from.angle) / static_cast<float>(to.time - from.time);
+    };
     for (;;) {
         co_await bot.Notice([&] { return level.CurrentState() == State::PlayerTurn && gauge.IsPlay(); });
         bot.Phase(phase);
-        const float first = gauge.ArrowAngle();
-        co_await bot.Wait(Glance);
-        if (!gauge.IsPlay())
-            continue;
-        const float seen = gauge.ArrowAngle();
-        const float sweepSeconds = BattleGauge::MoveTime / (gauge.Speed() * gauge.Delay());
-        float wait = secondsUntil(angle, seen, seen >= first, sweepSeconds);
-        // Too soon to aim at: the next pass.
-        if (wait < Hand::TimeError * 2)
-            wait += 2 * sweepSeconds;
-        co_await bot.TapIn(wait, {Screen::Center.x, 700});
-        co_await bot.Until([&] { return !gauge.IsPlay(); });
+        Sight first = look(), second = first, third = first;
+        for (;;) {
+            co_await bot.Wait(Glance);
+            first = std::exchange(second, std::exchange(third, look()));
+            const float early = speedOf(first, second), late = speedOf(second, third);
+            if (first.time < second.time && early * late > 0 && Abs(early - late) < SteadyWithin)
+                break;
+        }
+        const float speed = speedOf(first, third);
+        const float wait = secondsUntil(angle, third, speed) - static_cast<float>(Time::RealNow() - third.time);
+        co_await bot.TapIn(Max(wait, 0.0f), {Screen::Center.x, 700});
         co_await bot.Until([&] { return level.CurrentState() != State::PlayerTurn; });
     }
 }

@@ -42,8 +42,8 @@ void BattleGauge::setArrow(Vector3 angles) {
 void BattleGauge::PlayGauge(int attackValue, float speed) {
     _value = attackValue;
     _speed = speed;
-    _move = {};
-    _hasMove = false;
+    _move.reset();
+    _isSweepOver = false;
     setArrow(_min);
     _parts.attackValue->SetNumber(_value);
     _parts.gauge->SetActive(true);
@@ -63,14 +63,12 @@ void BattleGauge::HideGauge() {
 void BattleGauge::OnUpdate() {
     if (!_isPlay)
         return;
-    if (!_hasMove) {
+    if (!_move)
         _move = _turn >= 1 ? moveRight(_speed, _delay) : moveLeft(_speed, _delay);
-        _hasMove = true;
-    }
-    if (!_move.Advance()) {
+    _move->Advance();
+    if (std::exchange(_isSweepOver, false)) {
         _turn = _turn >= 1 ? 0 : 1;
-        _move = {};
-        _hasMove = false;
+        _move.reset();
     }
 }
 
@@ -84,6 +82,7 @@ Routine BattleGauge::sweep(Vector3 from, Vector3 to, float speed, float delay) {
         co_yield Rest::Frame();
     }
     setArrow(to);
+    _isSweepOver = true;
     co_yield Rest::Frame();
 }
 

@@ -5,6 +5,7 @@
 #include "levels/encounters/slap/SlapData.h"
 
 #include <functional>
+#include <optional>
 
 namespace Keldor {
 class Image;
@@ -70,8 +71,9 @@ private:
     bool _isPlay = false;
     int _turn = 1;
     float _arrowAngle = MinAngle;
-    Routine _move;
-    bool _hasMove = false;
+    std::optional<Routine> _move;
+    /// Set by the step of a sweep that has reached its end.
+    bool _isSweepOver = false;
     float _speed = 1, _delay = 1;
     AttackKind _kind = AttackKind::Light;
     int _value = 0;
