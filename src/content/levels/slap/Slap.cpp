@@ -174,8 +174,8 @@ FightShots fightShots() {
         .opening = {middle + Vector3{0.3f, 2.5f, -6.4f}, middle + Vector3{0.1f, 0.55f, 0}, 46},
         .turns = {middle + Vector3{0.4f, 2.1f, -5.3f}, middle + Vector3{0.05f, 0.5f, 0}, 46},
         .dash = {middle + Vector3{-0.8f, 2.6f, -6.5f}, middle + Vector3{1.0f, 0.5f, 1.5f}, 50},
-        .win = {PlayerPlace + Vector3{1.6f, 1.4f, -2.2f}, PlayerPlace + Vector3{0.2f, 0.8f, 0}, 46},
-        .loss = {middle + Vector3{0.9f, 1.5f, -3.4f}, middle + Vector3{-0.2f, 0.45f, 0}, 46},
+        .win = {PlayerPlace + Vector3{2.6f, 1.6f, -2.6f}, PlayerPlace + Vector3{0.15f, 0.75f, 0}, 44},
+        .loss = {middle + Vector3{0.2f, 1.9f, -5.0f}, middle + Vector3{-0.35f, 0.5f, 0}, 46},
     };
 }
 
@@ -217,7 +217,7 @@ LevelControllerBase& build() {
         .enemy = enemy,
         .battleGauge = addBattleGauge(overlay),
         .battleHeader = header,
-        .tutorialTap = AddTutorial(root, {.text = "Tap in the green!", .from = {820, 470}, .textHeight = 820}),
+        .tutorialTap = AddTutorial(root, {.text = "Tap in the green!", .from = {660, 600}, .textHeight = 250}),
     });
 }
 
