@@ -1,3 +1,4 @@
+#include "content/effects/Effects.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/widgets/Label.h"
@@ -299,6 +300,17 @@ TEST_F(SlapTest, AHitPastTheLastHealthCountsTheBarDownToZero) {
     EXPECT_EQ(bar.Find("Health")->GetObject().GetComponent<Label>()->Text(), "0");
     EXPECT_EQ(bar.Find("NameLong")->GetObject().GetComponent<Label>()->Text(), "CROCODILE");
     EXPECT_EQ(bar.Find("Name")->GetObject().GetComponent<Label>()->Text(), "");
+}
+
+TEST_F(SlapTest, AnEffectRemovesItselfOnceItsParticlesHaveDied) {
+    Open("SlapBear");
+    ParticleSystem& stars = Effects::AddHitStars(SceneObject::Create("Hit"), {.playsOnEnable = true});
+    stars.GetObject().AddComponent<ParticleAutoDestroy>();
+    const Ref<SceneObject> effect = stars.GetObject();
+    Play().Wait(0.3f);
+    EXPECT_TRUE(effect);
+    Play().Wait(4);
+    EXPECT_FALSE(effect);
 }
 
 } // namespace

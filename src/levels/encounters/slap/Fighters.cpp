@@ -33,6 +33,14 @@ Routine destroyWhenDead(ParticleSystem& particles) {
     Destroy(particles.GetObject());
 }
 
+/// From the hit to the end of the flinch clip, which the flag follows.
+Routine untilFlinched(const bool& isDamaging) {
+    while (!isDamaging)
+        co_yield Rest::Frame();
+    while (isDamaging)
+        co_yield Rest::Frame();
+}
+
 } // namespace
 
 Routine Together(Routine first, Routine second) {
@@ -137,10 +145,7 @@ Routine Player::Damaged(int damage) {
 Routine Player::OnHit(int level) {
     Haptics::Play(HapticPattern::MediumImpact);
     _parts.animator->SetInteger(AnimationDamageParam, level);
-    while (!_isDamaging)
-        co_yield Rest::Frame();
-    while (_isDamaging)
-        co_yield Rest::Frame();
+    co_yield untilFlinched(_isDamaging);
 }
 
 Routine Player::Death() {
@@ -232,10 +237,7 @@ Routine Enemy::Damaged(int damage) {
 Routine Enemy::OnHit(int level) {
     Haptics::Play(HapticPattern::MediumImpact);
     _animator->SetBool(AnimationDamageParam, level > 0);
-    while (!_isDamaging)
-        co_yield Rest::Frame();
-    while (_isDamaging)
-        co_yield Rest::Frame();
+    co_yield untilFlinched(_isDamaging);
 }
 
 Routine Enemy::Death() {
