@@ -36,7 +36,7 @@ float BattleGaugeSettings::GetDelayRate(int retry) const {
 }
 
 SlapData::SlapData(const DataNode& node)
-    : animal(node["Animal"].EnumOr(Animals::Bear)),
+    : _animal(node["Animal"].EnumOr(Animals::Bear)),
       _playerName(node["PlayerName"].StringOr("YOU")),
       _playerHealth(node["PlayerHealth"].IntOr(100, StartingHealth)),
       _playerStrength(node["PlayerStrength"].IntOr(40, {.min = 0})),

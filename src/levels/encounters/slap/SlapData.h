@@ -48,7 +48,7 @@ struct SlapData : LevelDataBase {
     SlapData() = default;
     explicit SlapData(const DataNode& node);
 
-    Animals Animal() const { return animal; }
+    Animals Animal() const { return _animal; }
     const std::string& PlayerName() const { return _playerName; }
     int PlayerHealth() const { return _playerHealth; }
     int PlayerStrength() const { return _playerStrength; }
@@ -57,7 +57,8 @@ struct SlapData : LevelDataBase {
     int EnemyStrength() const { return _enemyStrength; }
     const BattleGaugeSettings& GaugeSettings() const { return _battleGaugeSettings; }
 
-    Animals animal = Animals::Bear;
+private:
+    Animals _animal = Animals::Bear;
     std::string _playerName = "YOU";
     int _playerHealth = 100, _playerStrength = 40;
     std::string _enemyName = "ENEMY";
