@@ -47,9 +47,9 @@ Stance windUp(const SlapStyle& style) {
     Stance stance = guard();
     stance.shift = {0, -0.05f - 0.06f * k, -0.04f - 0.05f * k};
     stance.hips = {0, 8 + 14 * k, 0};
-    stance.trunk = {-4, 16 + 26 * k, 0};
+    stance.trunk = {-4 - 10 * k, 16 + 30 * k, 0};
     stance.head = {0, -14 - 18 * k, 0};
-    stance.right = {.place = {0.44f, 0.9f + 0.16f * style.height + 0.06f * k, -0.12f - 0.12f * k},
+    stance.right = {.place = {0.44f, 0.9f + 0.16f * style.height + 0.12f * k, -0.12f - 0.14f * k},
                     .fist = 0,
                     .turn = {0, -40, 20},
                     .elbow = {0.7f, -0.2f, -0.7f}};
