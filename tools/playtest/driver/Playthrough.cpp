@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -30,6 +31,13 @@ constexpr float IdleSeconds = 120;
 
 double wallSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+/// Processor time of the calling thread, which a loaded machine does not inflate.
+double threadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
 double rounded(double value) {
@@ -207,7 +215,7 @@ void Playthrough::Step() {
 
 void Playthrough::step(float seconds) {
     Renderer* drawing = _options.renders ? &renderer() : nullptr;
-    const double start = wallSeconds();
+    const double start = wallSeconds(), processorStart = threadProcessorSeconds();
     _game->Step(seconds);
     if (drawing) {
         drawing->Draw(ShotWidth, ShotHeight);
@@ -215,6 +223,16 @@ void Playthrough::step(float seconds) {
         _mostDrawCalls = Max(_mostDrawCalls, drawing->Stats().drawCalls);
     }
     _frameMilliseconds.push_back((wallSeconds() - start) * 1000);
+    if (const double processor = (threadProcessorSeconds() - processorStart) * 1000;
+        processor > _longestFrame.processorMilliseconds) {
+        const std::vector<LevelControllerBase*> levels = LevelsInScene();
+        _longestFrame = {.frame = Time::Frame(),
+                         .milliseconds = _frameMilliseconds.back(),
+                         .processorMilliseconds = processor,
+                         .phase = _phase,
+                         .scene = std::string(Scenes::ActiveName()),
+                         .level = levels.empty() ? std::string() : std::string(NameOf(*levels.back()))};
+    }
     if (_isShotDue || Time::RealNow() >= _nextShotTime)
         takeShot(_phase);
 }
@@ -286,6 +304,13 @@ std::string Playthrough::Report(bool isAimMet) const {
         .SetString("state_hash", fmt::format("{:016x}", StateHash()))
         .SetObject("frame_ms",
                    DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
+    report.SetObject("longest_frame", DataWriter()
+                                          .SetInt("frame", _longestFrame.frame)
+                                          .SetDouble("ms", rounded(_longestFrame.milliseconds))
+                                          .SetDouble("cpu_ms", rounded(_longestFrame.processorMilliseconds))
+                                          .SetString("phase", _longestFrame.phase)
+                                          .SetString("scene", _longestFrame.scene)
+                                          .SetString("level", _longestFrame.level));
     if (_options.renders)
         report.SetInt("triangles_max", _mostTriangles).SetInt("draw_calls_max", _mostDrawCalls);
     return report.ToJson();

@@ -108,6 +108,12 @@ private:
     bool _isShotDue = false;
     double _nextShotTime = 0, _wallStart;
     std::vector<float> _frameMilliseconds;
+    /// The frame that took the most processor time of this thread, and what it was doing.
+    struct LongestFrame {
+        long long frame = 0;
+        double milliseconds = 0, processorMilliseconds = -1;
+        std::string phase, scene, level;
+    } _longestFrame;
     int _mostTriangles = 0, _mostDrawCalls = 0;
 };
 
