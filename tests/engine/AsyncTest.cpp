@@ -3,6 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "support/RuntimeTest.h"
 
+#include <future>
 #include <gmock/gmock.h>
 #include <thread>
 
@@ -107,6 +108,15 @@ TEST_F(AsyncTest, WorkerJobsComeBackInTheNextFrame) {
     EXPECT_THAT(seen, ElementsAre(1));
     Step();
     EXPECT_THAT(seen, ElementsAre(1, 2));
+}
+
+TEST_F(AsyncTest, WorkRunAheadGoesOnAWorkerAndSwallowsWhatItThrows) {
+    std::promise<std::thread::id> ran;
+    std::future<std::thread::id> thread = ran.get_future();
+    RunAhead([] { throw std::runtime_error("Nobody hears this."); });
+    RunAhead([&ran] { ran.set_value(std::this_thread::get_id()); });
+    ASSERT_EQ(thread.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_NE(thread.get(), std::this_thread::get_id());
 }
 
 TEST_F(AsyncTest, WhenAnyDropsTheLosersAndWhenAllWaitsForAll) {

@@ -1,7 +1,9 @@
 #include "content/camp/LoadingScene.h"
 
+#include "content/island/Scenery.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Painter.h"
+#include "content/screens/Sprites.h"
 #include "day/LoadingMain.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
@@ -126,6 +128,9 @@ void addTitle(SceneObject& screen) {
 } // namespace
 
 void BuildLoadingScene() {
+    // The island and the shared pictures are built on the workers while this screen is shown.
+    PrepareLand();
+    PaintAhead();
     SceneObject& screen = Canvas::Create("Loading", Order::Screen);
     addSky(screen);
     addSea(screen);

@@ -2,6 +2,7 @@
 #include "content/island/Scenery.h"
 #include "content/island/Terrain.h"
 #include "content/props/Nature.h"
+#include "engine/async/Task.h"
 #include "engine/math/RandomGenerator.h"
 #include "engine/render/TieredRenderer.h"
 
@@ -337,13 +338,23 @@ void addChunks(SceneObject& object, const Chunks::Meshes& near, const Chunks::Me
                                              .farDistance = DetailDistance});
 }
 
-} // namespace
-
-void AddLand(SceneObject& island) {
+const LandMeshes& landMeshes() {
     static const LandMeshes meshes = [] {
         Gardener gardener;
         return LandMeshes{gardener.tall.TakeMeshes(), gardener.low.TakeMeshes(), gardener.distant.TakeMeshes()};
     }();
+    return meshes;
+}
+
+} // namespace
+
+void PrepareLand() {
+    RunAhead([] { landMeshes(); });
+    RunAhead([] { Terrain::CollisionMesh(); });
+}
+
+void AddLand(SceneObject& island) {
+    const LandMeshes& meshes = landMeshes();
     addChunks(island.AddChild("Growth"), meshes.tall, {}, true);
     addChunks(island.AddChild("Ground"), meshes.low, meshes.distant, false);
 }

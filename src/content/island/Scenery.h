@@ -6,6 +6,8 @@ namespace Keldor {
 
 /// The ground and all that grows and lies on it, merged into square chunks so that a view draws few of them.
 void AddLand(SceneObject& island);
+/// Builds the land's meshes and collider on a worker, ahead of the first island.
+void PrepareLand();
 /// The sea out to the fog, and the islets in it. Gives the object that draws the water.
 SceneObject& AddSea(SceneObject& island);
 

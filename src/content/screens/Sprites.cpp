@@ -2,6 +2,7 @@
 
 #include "content/Palette.h"
 #include "content/screens/Painter.h"
+#include "engine/async/Task.h"
 #include "engine/core/Runtime.h"
 
 namespace Keldor::Screens {
@@ -193,6 +194,17 @@ SpritePtr BubbleSprite() {
 SpritePtr HandSprite() {
     static const SpritePtr sprite = paintHand();
     return sprite;
+}
+
+void PaintAhead() {
+    RunAhead([] {
+        HandSprite();
+        BubbleSprite();
+    });
+    RunAhead([] {
+        for (const auto paint : {RoundedSprite, DiscSprite, RingSprite, GlowSprite, RaysSprite, PanelSprite})
+            paint();
+    });
 }
 
 } // namespace Keldor::Screens

@@ -70,4 +70,7 @@ SpritePtr BubbleSprite();
 SpritePtr HandSprite();
 inline constexpr Vector2 Fingertip{0.37f, 0.9f};
 
+/// Paints the pictures above that take no colour on a worker, ahead of the first screen that shows them.
+void PaintAhead();
+
 } // namespace Keldor::Screens

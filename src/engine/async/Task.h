@@ -216,6 +216,10 @@ Task<bool> WasCancelled(Task<T> task) {
 /// threw. The job may outlast the task, so it must share ownership of all it touches, and never touch the scene.
 Task<> RunOnWorker(std::function<void()> job);
 
+/// Starts `job` on a worker thread and waits for nothing, so that something built once is ready before it is asked
+/// for. The job must touch no scene and no service, only what guards itself, such as a function's `static const`.
+void RunAhead(std::function<void()> job);
+
 /// A run-long service: under a deterministic runtime, the frames that work handed to the thread pool takes to come
 /// back. A test raises it to see how the game bears a slow worker.
 struct WorkerPacing {

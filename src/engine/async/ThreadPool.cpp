@@ -57,4 +57,14 @@ Task<> RunOnWorker(std::function<void()> job) {
     result.get();
 }
 
+void RunAhead(std::function<void()> job) {
+    // No one waits for the result, so nothing hears what the job throws: what it prepares is built again on demand.
+    Service<ThreadPool>().Submit([job = std::move(job)] {
+        try {
+            job();
+        } catch (...) {
+        }
+    });
+}
+
 } // namespace Keldor
