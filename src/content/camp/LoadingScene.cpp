@@ -1,6 +1,7 @@
 #include "content/camp/LoadingScene.h"
 
 #include "content/island/Scenery.h"
+#include "content/screens/CompleteScreen.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Painter.h"
 #include "content/screens/Sprites.h"
@@ -131,6 +132,7 @@ void BuildLoadingScene() {
     // The island and the shared pictures are built on the workers while this screen is shown.
     PrepareLand();
     PaintAhead();
+    PaintDialAhead();
     SceneObject& screen = Canvas::Create("Loading", Order::Screen);
     addSky(screen);
     addSea(screen);

@@ -3,6 +3,7 @@
 #include "content/props/Prizes.h"
 #include "content/screens/Painter.h"
 #include "content/screens/SharedScreens.h"
+#include "engine/async/Task.h"
 #include "engine/render/Still.h"
 
 namespace Keldor::Screens {
@@ -171,6 +172,13 @@ UICompleteCommonController::Material addMaterial(SceneObject& root, std::string 
 }
 
 } // namespace
+
+void PaintDialAhead() {
+    RunAhead([] {
+        dialSprite();
+        needleSprite();
+    });
+}
 
 UICompleteCommonController& BuildCompleteScreen() {
     SceneObject& root = Canvas::Create(UIManager::CompletePath, Order::Screen);
