@@ -1,11 +1,13 @@
 #include "content/camp/LoadingScene.h"
 
+#include "content/characters/HumanClips.h"
 #include "content/island/Scenery.h"
 #include "content/screens/CompleteScreen.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Painter.h"
 #include "content/screens/Sprites.h"
 #include "day/LoadingMain.h"
+#include "engine/async/Task.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 
@@ -129,8 +131,10 @@ void addTitle(SceneObject& screen) {
 } // namespace
 
 void BuildLoadingScene() {
-    // The island and the shared pictures are built on the workers while this screen is shown.
+    // The island, the castaway's camp clips and the shared pictures are built on the workers while this screen is
+    // shown.
     PrepareLand();
+    RunAhead([] { Human::CampController(); });
     PaintAhead();
     PaintDialAhead();
     SceneObject& screen = Canvas::Create("Loading", Order::Screen);

@@ -4,6 +4,9 @@
 #include "engine/scene/Resources.h"
 #include "engine/widgets/Fonts.h"
 
+#include <map>
+#include <mutex>
+
 namespace Keldor::Screens {
 namespace {
 
@@ -238,15 +241,20 @@ constexpr NamedEmoji Thoughts[] = {
 };
 
 struct PaintedIcons {
-    std::map<Icon, SpritePtr> icons;
     std::map<char32_t, SpritePtr> emoji;
 };
 
 } // namespace
 
 SpritePtr IconSprite(Icon icon) {
-    SpritePtr& sprite = Service<PaintedIcons>().icons[icon];
-    if (!sprite && icon != Icon::None)
+    if (icon == Icon::None)
+        return nullptr;
+    // An icon never changes, so one painting serves the whole program, and a worker may paint it ahead.
+    static std::mutex guard;
+    static std::map<Icon, SpritePtr> painted;
+    const std::scoped_lock lock(guard);
+    SpritePtr& sprite = painted[icon];
+    if (!sprite)
         sprite = paintIcon(icon).ToSprite();
     return sprite;
 }

@@ -3,6 +3,7 @@
 #include "content/Palette.h"
 #include "content/screens/Painter.h"
 #include "engine/async/Task.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Runtime.h"
 
 namespace Keldor::Screens {
@@ -200,6 +201,8 @@ void PaintAhead() {
     RunAhead([] {
         HandSprite();
         BubbleSprite();
+        for (const Icon icon : EnumValues<Icon>())
+            IconSprite(icon);
     });
     RunAhead([] {
         for (const auto paint : {RoundedSprite, DiscSprite, RingSprite, GlowSprite, RaysSprite, PanelSprite})
