@@ -34,7 +34,7 @@ constexpr Vector3 RopeHands{-0.55f, 0.72f, 0.05f};
 constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
-constexpr Shot TrapShot{{0.05f, 1.55f, -2.6f}, {-0.02f, 0.3f, 0.35f}, 56};
+constexpr Shot TrapShot{{-0.32f, 1.65f, -3.05f}, {-0.3f, 0.32f, 0.35f}, 56};
 constexpr Shot ChoiceShot{{0.35f, 1.05f, -1.3f}, {0.18f, 0.2f, 0.05f}, 50};
 
 constexpr TrapGame::Settings Trapping{
