@@ -29,9 +29,9 @@ namespace {
 using namespace Shapes;
 
 /// Over the plot, seen from its front, a little above a standing castaway's eyes.
-constexpr Shot ChoreShot{{0, 3.3f, -4.3f}, {0, 0, -0.15f}, 55};
+constexpr Shot ChoreShot{{0, 4.1f, -3.3f}, {0, 0, 0.5f}, 55};
 /// Where the seed pack and the can wait to be taken, on the sand left of the plot, and where the view first looks.
-constexpr Vector3 ToolRest{-1.05f, 0, -1.55f}, FirstLook{-0.5f, 0.05f, -0.2f};
+constexpr Vector3 ToolRest{-1.05f, 0, -1.55f}, FirstLook{-0.5f, 0.05f, 0.4f};
 /// Where a taken tool is held, in the camera's space once it looks straight along the plot.
 constexpr Vector3 HeldInView{0.12f, -0.3f, 1.7f};
 /// The plot's top, in the root's space; the pack's and the can's hover heights are world heights.
