@@ -333,7 +333,7 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
 
 // The dodging game. The birds come down their lanes along -z, towards the camera, past the castaway at the origin.
 
-constexpr Shot EscapeShot{{0, 3.2f, -4.4f}, {0, 0.7f, 4}, 66};
+constexpr Shot EscapeShot{{0, 3.4f, -5.1f}, {0, 0.7f, 4}, 66};
 constexpr Shot EscapeWonShot{{-0.7f, 1.9f, -3.4f}, {0, 1.1f, 0}, 50};
 constexpr Shot EscapeCaughtShot{{2.2f, 2.2f, -3}, {0, 1.2f, 0}, 50};
 /// The lanes begin this far ahead of the castaway, a little above the ground.
