@@ -246,8 +246,9 @@ Model flotsam() {
     const Shape lifebuoy = Torus(0.22f, 0.075f, 16, 6).PaintFaces([](Vector3 p, Vector3) {
         return Repeat(Atan2(p.z, p.x), 90) < 45 ? Palette::White : Palette::Red;
     });
-    Shape things = barrel.Place({{-2.45f, -0.04f, 5.9f}, {0, 0, 7}}) +
-                   lifebuoy.Place({{-2.25f, 0.24f, 5.52f}, {-62, -25, 0}}) +
+    // The barrel and the buoy lie just past the left edge of the camp's view and the bonfire's, not cut by it.
+    Shape things = barrel.Place({{-3.2f, -0.04f, 6.2f}, {0, 0, 7}}) +
+                   lifebuoy.Place({{-3.05f, 0.24f, 5.82f}, {-62, -25, 0}}) +
                    Props::Starfish().Scale(1.3f).Move({0.75f, 0, 3.2f}) + Props::Seashell().Move({-0.7f, 0, 3}) +
                    Props::Seashell().Scale(1.3f).Move({2.4f, 0, 5.6f});
     int seed = 0;
