@@ -33,6 +33,9 @@ constexpr Vector3 ShipSetOff{26, 0, 62};
 constexpr float ArrivalSeconds = 5.5f, SettleSeconds = 0.8f;
 /// The swell rocks a ship by this many degrees either way.
 constexpr float ShipRoll = 2.5f, ShipRollSeconds = 2.2f;
+/// As the ship slows, its wake draws in to this scale over the last seconds of the way in.
+constexpr Vector3 WakeAtRest{0.7f, 1, 0.1f};
+constexpr float WakeFadeSeconds = 2;
 /// Metres, and seconds.
 constexpr float CrewBelowDeck = 1.8f, CrewGoneBeforeEnd = 0.05f;
 
@@ -301,14 +304,15 @@ DrawDuelGame& addDuel(SceneObject& invasion, const Opponent& opponent, Camera& m
 
 /// The invaders cheer at the rail on the side that faces the beach, as the ship comes in.
 SceneObject& addCrew(SceneObject& ship, InvaderType invader) {
-    constexpr float Rail = -0.45f, Deck = 0.1f, Spacing = 1.4f;
+    constexpr float Rail = -0.45f, Spacing = 1.4f;
     SceneObject& crew = ship.AddChild("Crew");
     float along = 0;
     for (const Opponent& opponent : Opponents) {
         if (InvaderOf(opponent.type) != invader)
             continue;
         const float z = (along++ - 1.5f) * Spacing;
-        AddDuellist(crew, static_cast<Duellist>(opponent.type), {{Rail, Deck, z}, {0, -90, 0}}).Play("Cheer");
+        AddDuellist(crew, static_cast<Duellist>(opponent.type), {{Rail, PirateShips::DeckHeight, z}, {0, -90, 0}})
+            .Play("Cheer");
     }
     return crew;
 }
@@ -321,8 +325,11 @@ InvasionCutScene& addCutScene(SceneObject& invasion, InvaderType invader, Fleet 
     Tween::LocalRotate(rocking.GetTransform(), Vector3{0, 0, ShipRoll}, ShipRollSeconds)
         .SetEase(Ease::InOutSine)
         .SetLoops(Tween::Endless, LoopMode::Yoyo);
-    SceneObject& grand = AddModel(rocking, "EpicShip", PirateShips::ShipMesh(fleet, true)).GetObject();
-    SceneObject& plain = AddModel(rocking, "NormalShip", PirateShips::ShipMesh(fleet, false)).GetObject();
+    SceneObject& grand = PirateShips::AddShip(rocking, "EpicShip", fleet, true);
+    SceneObject& plain = PirateShips::AddShip(rocking, "NormalShip", fleet, false);
+    // Each ship trails its own foam while it comes in; at anchor the sea is calm about it.
+    SceneObject& grandWake = PirateShips::AddWake(grand, true);
+    SceneObject& plainWake = PirateShips::AddWake(plain, false);
     SceneObject& crew = addCrew(rocking, invader);
 
     const auto aimed = [](const Shot& shot) {
@@ -337,6 +344,10 @@ InvasionCutScene& addCutScene(SceneObject& invasion, InvaderType invader, Fleet 
         .Move(crew,
               {{ArrivalSeconds, {}}, {ArrivalSeconds + SettleSeconds, Vector3::Down * CrewBelowDeck, Ease::InQuad}})
         .Show(crew, 0, ArrivalSeconds + SettleSeconds - CrewGoneBeforeEnd)
+        .Resize(grandWake, {{ArrivalSeconds - WakeFadeSeconds, Vector3::One}, {ArrivalSeconds, WakeAtRest}})
+        .Resize(plainWake, {{ArrivalSeconds - WakeFadeSeconds, Vector3::One}, {ArrivalSeconds, WakeAtRest}})
+        .Show(grandWake, 0, ArrivalSeconds)
+        .Show(plainWake, 0, ArrivalSeconds)
         .LastUntil(ArrivalSeconds + SettleSeconds);
     return scene.AddComponent<InvasionCutScene>(
         {.timelineDirector = TimelinePlayer::AddTo(scene, {.timeline = arrival, .wrapMode = WrapMode::Hold}),

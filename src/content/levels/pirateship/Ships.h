@@ -7,11 +7,16 @@ namespace Keldor::Levels::PirateShips {
 
 enum class Fleet { Pirate, Riche, Ghost };
 
-/// The grand ship has three masts and a castle at its stern; the plain one a single mast.
-MeshPtr ShipMesh(Fleet fleet, bool isGrand);
+/// The grand ship has three masts, a jib and a tall castle at its stern; the plain one a single mast and a low castle.
+/// One model of a few submeshes: wood and cloth; lit windows and lanterns; and, for the ghosts, sails that glow.
+SceneObject& AddShip(SceneObject& parent, std::string name, Fleet fleet, bool isGrand);
+/// Foam at the bow and a spreading wake behind, lying on the water about the ship's origin; for while it moves.
+SceneObject& AddWake(SceneObject& parent, bool isGrand);
 /// A cutlass whose hilt is at the origin and whose blade runs `BladeLength` along +z.
 MeshPtr CutlassMesh(Color blade, Color hilt);
 
 inline constexpr float BladeLength = 0.85f;
+/// Metres above the water: the crew stands here on either ship.
+inline constexpr float DeckHeight = 0.45f;
 
 } // namespace Keldor::Levels::PirateShips
