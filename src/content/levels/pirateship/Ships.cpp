@@ -68,8 +68,8 @@ struct Build {
     float jibReach;
 };
 
-constexpr Build Grand{10, 3.2f, 0.9f, 0.42f, 0.75f, 2.6f, 1.8f, 1.7f};
-constexpr Build Plain{6.6f, 2.3f, 0.7f, 0.36f, 0.45f, 1.5f, 1.05f, 1.1f};
+constexpr Build Grand{10, 3.2f, 0.9f, 0.42f, 0.75f, 2.6f, 1.8f, 1.3f};
+constexpr Build Plain{6.6f, 2.3f, 0.7f, 0.36f, 0.45f, 1.5f, 1.05f, 0.9f};
 
 /// The parts that draw in their own way.
 struct Parts {
@@ -161,6 +161,15 @@ Color segmentColor(const Livery& livery, int segment) {
     }
 }
 
+/// Sprung planks, everywhere but on the deck, where the crew must stand level.
+Vector3 warped(Vector3 p) {
+    constexpr float Warp = 0.035f, Bumps = 1.4f;
+    constexpr int Seed = 3;
+    if (p.y == DeckHeight)
+        return p;
+    return p + Vector3{Noise(p * Bumps, Seed), Noise(p * Bumps, Seed + 1) * 0.5f, 0} * Warp;
+}
+
 /// Lofted through cross-sections from the stern to a rounded bow, with a bulwark round a planked deck.
 Shape hull(const Livery& livery, const Lines& lines) {
     constexpr float Stations[] = {0,     0.04f, 0.1f,  0.2f,  0.32f, 0.45f, 0.56f, 0.65f,
@@ -196,7 +205,7 @@ Shape hull(const Livery& livery, const Lines& lines) {
     const Vector3 top = stern[Inside], foot = stern[Plank0];
     addQuad(shape, {top, foot, mirrored(foot), mirrored(top)}, segmentColor(livery, Inside));
     if (livery.isHaunted)
-        shape = shape.Roughen(0.035f, 0.7f, 3);
+        shape = shape.Deform(warped);
     return shape.Faceted(0.035f);
 }
 
@@ -277,9 +286,9 @@ Shape skullEmblem() {
     const Shape jaw = RoundedBox({0.36f, 0.2f, 0.06f}, 0.05f, 1).Move({0, -0.3f, 0});
     const Shape eyes = Ellipsoid({0.12f, 0.13f, 0.03f}, 8).Move({0.17f, 0.08f, 0.035f}).Paired() +
                        Extrude({{0, -0.02f}, {0.06f, -0.14f}, {-0.06f, -0.14f}}, 0.02f).Move({0, 0, 0.035f});
-    const Shape bone = Capsule({-0.55f, -0.55f, -0.04f}, {0.55f, 0.55f, -0.04f}, 0.06f, 6) +
-                       Sphere(0.08f, 6).Move({0.6f, 0.5f, -0.04f}) + Sphere(0.08f, 6).Move({0.5f, 0.6f, -0.04f}) +
-                       Sphere(0.08f, 6).Move({-0.6f, -0.5f, -0.04f}) + Sphere(0.08f, 6).Move({-0.5f, -0.6f, -0.04f});
+    const Shape bone = Capsule({-0.55f, -0.55f, -0.01f}, {0.55f, 0.55f, -0.01f}, 0.06f, 6) +
+                       Sphere(0.08f, 6).Move({0.6f, 0.5f, -0.01f}) + Sphere(0.08f, 6).Move({0.5f, 0.6f, -0.01f}) +
+                       Sphere(0.08f, 6).Move({-0.6f, -0.5f, -0.01f}) + Sphere(0.08f, 6).Move({-0.5f, -0.6f, -0.01f});
     return (cranium + jaw + bone + bone.Mirror()).Paint(P::Bone) + eyes.Paint(P::Charcoal);
 }
 
@@ -318,7 +327,7 @@ Parts sail(const Livery& livery, const SailCut& cut, bool hasEmblem) {
     constexpr int Across = 6, Down = 4;
     constexpr float Thickness = 0.03f;
     const auto isHole = [&livery](int i, int j) {
-        return livery.isHaunted && ((j == Down - 1 && i % 2 == 1) || (i * 7 + j * 3) % 10 == 4);
+        return livery.isHaunted && ((j == Down - 1 && (i == 1 || i == 4)) || (i * 7 + j * 3) % 10 == 4);
     };
     const auto at = [&cut, &livery](float u, float v) {
         // A tattered foot hangs in rags.
@@ -327,7 +336,9 @@ Parts sail(const Livery& livery, const SailCut& cut, bool hasEmblem) {
     };
     const auto colorOf = [&livery](int i, int j) {
         const Color color = livery.isStriped && i % 2 == 1 ? livery.sailStripe : livery.sail;
-        return color.Shaded(1 - 0.04f * float(j));
+        // Lighter where the cloth bellies out most, so that it reads as filled with wind.
+        const float middle = 1 - Abs((float(i) + 0.5f) / Across * 2 - 1);
+        return color.Shaded((1 - 0.04f * float(j)) * (1 + 0.12f * middle));
     };
     Parts parts;
     (livery.isHaunted ? parts.glow : parts.wood) += cloth(Across, Down, at, colorOf, Thickness, isHole).Faceted(0.02f);
@@ -339,10 +350,11 @@ Parts sail(const Livery& livery, const SailCut& cut, bool hasEmblem) {
                       .Faceted(0.03f);
     if (hasEmblem) {
         const float size = cut.drop * 0.62f;
-        const Shape emblem = emblemOf(livery).Scale(size).Move({0, -cut.drop * 0.5f, 0.04f}).Deform([&cut](Vector3 p) {
-            const float u = Clamp(p.x / cut.width + 0.5f, 0, 1), v = Clamp(-p.y / cut.drop, 0, 1);
-            return p + Vector3{0, 0, sailPoint(cut, u, v).z};
-        });
+        const Shape emblem =
+            emblemOf(livery).Scale(size).Move({0, -cut.drop * 0.5f, 0.03f + size * 0.1f}).Deform([&cut](Vector3 p) {
+                const float u = Clamp(p.x / cut.width + 0.5f, 0, 1), v = Clamp(-p.y / cut.drop, 0, 1);
+                return p + Vector3{0, 0, sailPoint(cut, u, v).z};
+            });
         (livery.emblem == Livery::Emblem::Moon ? parts.lamps : parts.wood) += emblem.Faceted(0.02f);
     }
     return parts;
@@ -617,9 +629,10 @@ Shape wake(const Lines& lines) {
     constexpr int Lumps = 9;
     for (int i = 0; i < Lumps; ++i) {
         const float along = Lerp(0.72f, 1, float(i) / (Lumps - 1));
-        const float size = 0.16f + 0.14f * float(i) / (Lumps - 1);
+        const float size = (0.16f + 0.14f * float(i) / (Lumps - 1)) * (1 + 0.3f * Sin(float(i) * 130));
         const Vector3 at{lines.HalfBeam(along) + size * 0.4f, WakeHeight, lines.Z(along)};
-        shape += Ellipsoid({size, size * 0.45f, size * 1.6f}, 6).Paint(P::Foam).Move(at).Paired();
+        shape +=
+            Geosphere(1, 0).Scale({size, size * 0.5f, size * 1.7f}).Paint(P::Foam).Faceted(0.08f).Move(at).Paired();
     }
     // Two arms that spread and fade astern, and churned water straight behind.
     constexpr int Steps = 8;
