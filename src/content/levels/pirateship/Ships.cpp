@@ -50,8 +50,8 @@ Livery liveryOf(Fleet fleet) {
                 .stripe = P::Lime,
                 .deck = Lerp(P::Driftwood, P::Teal, 0.3f),
                 .trim = Lerp(P::Driftwood, P::Lagoon, 0.4f),
-                .sail = Lerp(P::Cotton, P::Lagoon, 0.35f),
-                .sailStripe = Lerp(P::Cotton, P::Lagoon, 0.35f),
+                .sail = Lerp(P::Cotton, P::Lagoon, 0.6f),
+                .sailStripe = Lerp(P::Cotton, P::Lagoon, 0.6f),
                 .flag = Lerp(P::Cotton, P::Lime, 0.4f),
                 .rigging = P::Driftwood,
                 .window = P::Lime,
@@ -579,7 +579,7 @@ struct ShipMesh {
 };
 
 /// Haunted cloth shines a little by its own pale light.
-const Material GlowingCloth{.emission = Lerp(P::Lagoon, P::Black, 0.82f)};
+const Material GlowingCloth{.emission = Lerp(P::Lagoon, P::Black, 0.85f)};
 
 ShipMesh shipMesh(Fleet fleet, bool isGrand) {
     static ShipMesh meshes[3][2];
