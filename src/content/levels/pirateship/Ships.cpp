@@ -663,7 +663,8 @@ Shape wake(const Lines& lines) {
 SceneObject& AddShip(SceneObject& parent, std::string name, Fleet fleet, bool isGrand) {
     const ShipMesh made = shipMesh(fleet, isGrand);
     SceneObject& object = parent.AddChild(std::move(name));
-    object.AddComponent<MeshRenderer>({.mesh = made.mesh, .materials = made.materials});
+    // Out on the water its shadow hardly shows, and its tall rig would stretch the sun's view over the whole bay.
+    object.AddComponent<MeshRenderer>({.mesh = made.mesh, .materials = made.materials, .castsShadow = false});
     return object;
 }
 
