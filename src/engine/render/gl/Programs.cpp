@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 #include <algorithm>
+#include <regex>
 #include <stdexcept>
 
 namespace Keldor::Gl {
@@ -22,6 +23,9 @@ constexpr Recipe Recipes[] = {
     {"SMOOTH", "Cover.vert", "Smooth.frag"},
 };
 constexpr const char* SharedFile = "View.glsl";
+/// The compilers' complaints point at "<source>:<line>"; the shared file and the stage's own are told apart so.
+constexpr const char* SharedSource = "#line 1 1\n";
+constexpr const char* StageSource = "#line 1 2\n";
 
 std::string readShader(const std::string& file) {
     const auto source = Resources::ReadFile("shaders/" + file);
@@ -45,6 +49,17 @@ std::string attach(GLuint program, GLenum stage, const std::string& source) {
     glAttachShader(program, shader);
     glDeleteShader(shader);
     return complaints;
+}
+
+/// The complaints about one stage, with the places in them given as files of the assets folder.
+std::string blame(const std::string& complaints, const std::string& file) {
+    if (complaints.empty())
+        return "";
+    const std::regex shared(R"(\b1:(\d+))"), own(R"(\b2:(\d+))");
+    std::string placed = std::regex_replace(complaints, shared, std::string("shaders/") + SharedFile + ":$1");
+    placed = std::regex_replace(placed, own, "shaders/" + file + ":$1");
+    std::ranges::replace(placed, '\n', ' ');
+    return " shaders/" + file + ": " + placed;
 }
 
 } // namespace
@@ -75,18 +90,18 @@ Program Programs::link(const Variant& variant) const {
     const std::string head = "#version 300 es\n" + defineIf(true, recipe.define) +
                              defineIf(variant.isTextured, "TEXTURED") + defineIf(variant.isInstanced, "INSTANCED") +
                              defineIf(variant.isShadowed, "SHADOWED") + defineIf(_quality == Quality::Fine, "FINE") +
-                             _sources.at(SharedFile) + "#line 1\n";
+                             SharedSource + _sources.at(SharedFile) + StageSource;
     const GLuint id = glCreateProgram();
-    std::string complaints = attach(id, GL_VERTEX_SHADER, head + _sources.at(recipe.vertexFile));
-    complaints += attach(id, GL_FRAGMENT_SHADER, head + _sources.at(recipe.fragmentFile));
+    const std::string complaints =
+        blame(attach(id, GL_VERTEX_SHADER, head + _sources.at(recipe.vertexFile)), recipe.vertexFile) +
+        blame(attach(id, GL_FRAGMENT_SHADER, head + _sources.at(recipe.fragmentFile)), recipe.fragmentFile);
     glLinkProgram(id);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
         glDeleteProgram(id);
-        std::ranges::replace(complaints, '\n', ' ');
-        throw std::runtime_error(std::string("The shaders ") + recipe.vertexFile + " and " + recipe.fragmentFile +
-                                 " do not compile. " + complaints);
+        throw std::runtime_error(std::string("The shaders shaders/") + recipe.vertexFile + " and shaders/" +
+                                 recipe.fragmentFile + " do not compile." + complaints);
     }
 
     const auto place = [id](const char* name) { return glGetUniformLocation(id, name); };
