@@ -8,6 +8,7 @@
 #include "day/camp/HomeController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Resources.h"
 #include "framework/Extensions.h"
 #include "platform/NativeCalls.h"
 #include "platform/window/Display.h"
@@ -67,8 +68,12 @@ DayController::~DayController() = default;
 
 void DayController::CheckDays() {
     repeatableDays();
-    for (const GameData::DayListData& day : DataManager::Instance().GetGameData().allDayListData)
+    for (const GameData::DayListData& day : DataManager::Instance().GetGameData().allDayListData) {
+        if (const std::string file = fmt::format("Days/{}.json", day.name); !Resources::ReadFile(file))
+            throw DataError(
+                fmt::format("GameData.txt: expected the name of a day, found \"{}\" (there is no {})", day.name, file));
         DayData::GetDayData(day.name);
+    }
 }
 
 DayDataPtr DayController::getDayData(int day) {

@@ -37,7 +37,7 @@ DayDataPtr DayData::GetDayData(const std::string& name) {
     const std::string path = "Days/" + name;
     const std::optional<DataNode> node = Util::LoadResource<DataNode>(path, "");
     if (!node)
-        throw DataError(fmt::format("DayData not found. path={}", path));
+        throw DataError(fmt::format("DayData not found. path={} (no {}.json in the assets folder)", path, path));
     return days.emplace(name, std::make_shared<const DayData>(*node)).first->second;
 }
 

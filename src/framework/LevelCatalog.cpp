@@ -48,7 +48,8 @@ LevelDataPtr Load(std::string_view name) {
 
 LevelDataPtr LoadNamedBy(const DataNode& field) {
     const std::string name = field.String();
-    field.Require(Resources::ReadFile(pathOf(name)).has_value(), "the name of a level asset");
+    field.Require(Resources::ReadFile(pathOf(name)).has_value(),
+                  fmt::format("the name of a level asset (there is no {})", pathOf(name)));
     return Load(name);
 }
 

@@ -82,7 +82,7 @@ template std::optional<DataNode> Util::LoadResource(std::string_view, std::strin
 GameData GameData::ParseGameData(std::string_view path, std::string_view defaultPath) {
     const std::optional<std::string> text = Util::LoadResource<std::string>(path, defaultPath);
     if (!text)
-        throw DataError(fmt::format("DayData not found. path={}", path));
+        throw DataError(fmt::format("DayData not found. path={} (no {}.txt in the assets folder)", path, path));
     return Parse(*text, fmt::format("{}.txt", path));
 }
 

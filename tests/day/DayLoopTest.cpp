@@ -275,13 +275,16 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
     assets.Write("Days/Bare.json", "{}");
     assets.Write("Days/Lost.json", R"({"DayLevels": ["Plain", "Nowhere"]})");
     assets.Write("Days/Snowy.json", R"({"DayLevels": ["Plain"], "Weather": "Snowy"})");
-    const std::pair<const char*, const char*> cases[] = {{"\n", "GameData.txt"},
-                                                         {"Only,1", "GameData.txt"},
-                                                         {"Only\nMissing", "DayData not found. path=Days/Missing"},
-                                                         {"Only\nEmpty", "Days/Empty.json: DayLevels"},
-                                                         {"Bare", "Days/Bare.json: DayLevels"},
-                                                         {"Only\nLost", "Days/Lost.json: DayLevels[1]"},
-                                                         {"Snowy", "Days/Snowy.json: Weather"}};
+    const std::pair<const char*, const char*> cases[] = {
+        {"\n", "GameData.txt"},
+        {"Only,1", "GameData.txt"},
+        {"Only\nMissing",
+         "GameData.txt: expected the name of a day, found \"Missing\" (there is no Days/Missing.json)"},
+        {"Only\nEmpty", "Days/Empty.json: DayLevels"},
+        {"Bare", "Days/Bare.json: DayLevels"},
+        {"Only\nLost",
+         "Days/Lost.json: DayLevels[1]: expected the name of a level asset (there is no Levels/Nowhere.json)"},
+        {"Snowy", "Days/Snowy.json: Weather"}};
     for (const auto& [list, message] : cases) {
         assets.Write("GameData.txt", list);
         EXPECT_THAT([&] { Open().Start(); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << list;
