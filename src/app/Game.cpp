@@ -7,8 +7,10 @@
 #include "day/LoadingMain.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Fonts.h"
+#include "framework/LevelCatalog.h"
 #include "platform/DesktopDevices.h"
 #include "platform/DesktopKit.h"
+#include "platform/NativeCalls.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -30,6 +32,8 @@ Game::Game(const Definition& definition) : _runtime(definition.runtime) {
 }
 
 void Game::Start() {
+    LevelCatalog::CheckAll();
+    Links::CheckAll();
     Day::DayController::CheckDays();
     Scenes::Load(Loading::LoadingMain::SceneName);
     Scenes::LoadRequested();

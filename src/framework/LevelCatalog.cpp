@@ -57,4 +57,9 @@ std::vector<std::string> Names() {
     return Resources::ListFiles("Levels", ".json");
 }
 
+void CheckAll() {
+    for (const std::string& name : Names())
+        Load(name);
+}
+
 } // namespace Keldor::LevelCatalog

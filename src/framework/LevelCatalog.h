@@ -31,5 +31,7 @@ LevelDataPtr Load(std::string_view name);
 LevelDataPtr LoadNamedBy(const DataNode& field);
 /// Of all level assets, sorted.
 std::vector<std::string> Names();
+/// Reads every level asset, so that a faulty one stops the start even before a day names it.
+void CheckAll();
 
 } // namespace Keldor::LevelCatalog

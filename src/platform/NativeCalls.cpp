@@ -31,6 +31,11 @@ std::string Links::AddressOf(Link link) {
     return address;
 }
 
+void Links::CheckAll() {
+    for (const Link link : EnumValues<Link>())
+        AddressOf(link);
+}
+
 void Links::Open(Link link) {
     PluggedOr<Browser, RecordingBrowser>().Open(AddressOf(link));
 }

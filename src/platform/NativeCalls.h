@@ -40,6 +40,8 @@ namespace Links {
 
 /// An address that is not plain https throws a DataError.
 std::string AddressOf(Link link);
+/// Reads every address, so that a faulty list stops the start rather than a tap on a link.
+void CheckAll();
 /// In the browser.
 void Open(Link link);
 

@@ -291,6 +291,20 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
     }
 }
 
+TEST_F(DayLoop, AFaultyFileThatNoDayNamesStopsTheStartToo) {
+    const std::string links = assets.Read("Links.json");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"Levels/Stray.json", R"({"Type": "NoSuchData"})", "Levels/Stray.json: Type"},
+        {"Links.json", R"({"Twitter": 3})", "Links.json: Twitter"}};
+    for (const auto& [file, text, message] : cases) {
+        assets.Write(file, text);
+        EXPECT_THAT([&] { Open().Start(); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << file;
+        std::filesystem::remove(assets.Path() + "/" + file);
+    }
+    assets.Write("Links.json", links);
+    EXPECT_NO_THROW(Open().Start());
+}
+
 TEST_F(DayLoop, ACampThatCannotBeBuiltEndsTheRunAndNamesItsFile) {
     assets.Write("Prices.json", "{}");
     Open().Start();
