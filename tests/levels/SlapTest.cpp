@@ -138,6 +138,20 @@ TEST_F(SlapTest, TheArrowSweepsAtTheTurnsSpeedAndTheTriesDelayRate) {
     EXPECT_NEAR(gauge.ArrowAngle(), -90, 8);
 }
 
+TEST_F(SlapTest, ARealTimeWaitReportsFromItsFirstStepAndEndsTwoStepsAfterReachingItsEnd) {
+    Open("SlapBear");
+    std::vector<float> progress;
+    Routine wait = ActTimer(2.5f / 60, [&](float p) { progress.push_back(p); });
+    int advances = 1;
+    for (; wait.Advance(); ++advances)
+        Play().Step();
+    // 0, 0.4, 0.8 and 1.2 of the wait, then one step that only waits, and the end.
+    ASSERT_EQ(progress.size(), 4u);
+    EXPECT_FLOAT_EQ(progress.front(), 0);
+    EXPECT_GE(progress.back(), 1);
+    EXPECT_EQ(advances, 6);
+}
+
 TEST_F(SlapTest, OnlyTheFirstTapOfATurnCountsAndTheSlapLandsOnce) {
     Open("SlapBear");
     ASSERT_TRUE(WaitUntil([&] { return Game().GetBattleGauge().IsPlay(); }));

@@ -20,7 +20,6 @@ constexpr float DamageRise = 64; ///< Overlay pixels.
 Routine ActTimer(float time, std::function<void(float)> action) {
     const double start = Time::RealNow();
     float progress = 0;
-    co_yield Rest::Frame();
     while (progress < 1) {
         progress = time > 0 ? static_cast<float>((Time::RealNow() - start) / time) : 1;
         if (action)

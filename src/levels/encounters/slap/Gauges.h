@@ -16,8 +16,9 @@ namespace Keldor::Slap {
 
 class IFighter;
 
-/// A wait on the unscaled real-time clock that hands its progress, from 0 up to 1 or a little more, to `action`. A
-/// time of 0 or less is over at its first measurement.
+/// A wait on the unscaled real-time clock that hands its progress, from 0 up to 1 or a little more, to `action`, from
+/// its first step on; it ends two steps after the one that reached 1. A time of 0 or less is over at its first
+/// measurement.
 Routine ActTimer(float time, std::function<void(float)> action = {});
 
 /// The timing gauge of the player's turn: an arrow that swings between two ends, and the closer to the middle the tap
