@@ -51,6 +51,8 @@ void SlapGameController::Initialize() {
     SlapMemory& memory = Memory();
     if (_parts.debugTarget) {
         placeFight(_parts.debugTarget->Position());
+        // A fight placed by hand leaves no place behind for the next one.
+        memory.targetPosition.reset();
     } else {
         GlobalObjectManager& registry = GlobalObjectManager::Instance();
         if (Transform* registered = registry.GetTransform(GlobalObjectName::Slap)) {
