@@ -65,7 +65,7 @@ void InsectCluster::Setup(std::vector<InsectClusterSetting> settings) {
 
 void InsectCluster::OnUpdate() {
     if (_nextState == Wave::Phase1)
-        launch(_settings.at(_index++).kind, _parts.start->GetCenter(), _parts.end->GetCenter(), true);
+        launch(create(_settings.at(_index++).kind, _parts.start->GetCenter()), _parts.end->GetCenter(), true);
     else if (_nextState == Wave::Phase2)
         pop();
     if (_nextState != Wave::None)
@@ -98,21 +98,32 @@ Routine InsectCluster::insecterTask(Ref<IInsecter> insect, Ref<PerchPoint> point
     }
 }
 
-void InsectCluster::launch(InsectKind kind, const PerchPoint& from, PerchPoint& to, bool isFirst) {
+IInsecter& InsectCluster::create(InsectKind kind, const PerchPoint& at) {
     const Quaternion rotation = Quaternion::Euler(0, Random::Range(-90, 90), 0);
     // Under the cluster from the start, so that one still in the air goes with the level.
     IInsecter& insect =
-        Instantiate(_parts.templates.at(static_cast<int>(kind)), from.GetPoint(), rotation, &GetTransform());
+        Instantiate(_parts.templates.at(static_cast<int>(kind)), at.GetPoint(), rotation, &GetTransform());
     insect.GetObject().SetName("Insect");
+    return insect;
+}
+
+void InsectCluster::launch(IInsecter& insect, PerchPoint& to, bool isFirst) {
     _insecters.emplace_back(insect);
     _insecterWorker.push_back(insecterTask(insect, to, isFirst));
 }
 
 void InsectCluster::pop() {
     const InsectClusterSetting& wave = _settings.at(_index++);
-    const auto starts = _parts.start->Rand(wave.insectCount), ends = _parts.end->Rand(wave.insectCount);
-    for (std::size_t i = 0; i < Min(starts.size(), ends.size()); ++i)
-        launch(wave.kind, *starts[i], *ends[i], false);
+    // The wave is made at its start points before its landing points are drawn.
+    std::vector<Ref<IInsecter>> insects;
+    for (const Ref<PerchPoint>& start : _parts.start->Rand(wave.insectCount))
+        insects.emplace_back(create(wave.kind, *start));
+    const std::vector<Ref<PerchPoint>> ends = _parts.end->Rand(wave.insectCount);
+    for (std::size_t i = 0; i < insects.size(); ++i)
+        if (i < ends.size())
+            launch(*insects[i], *ends[i], false);
+        else
+            Destroy(insects[i]->GetObject());
 }
 
 void InsectCluster::runWorkers() {

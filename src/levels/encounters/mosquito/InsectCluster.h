@@ -55,7 +55,8 @@ public:
 
 private:
     Routine insecterTask(Ref<IInsecter> insect, Ref<PerchPoint> point, bool isFirst);
-    void launch(InsectKind kind, const PerchPoint& from, PerchPoint& to, bool isFirst);
+    IInsecter& create(InsectKind kind, const PerchPoint& at);
+    void launch(IInsecter& insect, PerchPoint& to, bool isFirst);
     void pop();
     void runWorkers();
     void updateWaves();
