@@ -1,6 +1,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/input/Input.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
@@ -157,8 +158,12 @@ TEST_F(PirateShipTest, HitsAreRateLimitedNeverSelfInflictedAndStopAtZero) {
     const EnemyActor& enemy = *duel.Parts().enemy;
     const int start = enemy.Hp().Value();
     const Gauge& gauge = *duel.GetTransform().Find("EnemyHp")->GetObject().GetComponent<Gauge>();
+    const ParticleSystem& stars = *enemy.GetObject().GetComponentInChildren<ParticleSystem>();
+    ASSERT_EQ(stars.ParticleCount(), 0);
 
     Strike(enemy, player, 1);
+    Play().Step();
+    EXPECT_GT(stars.ParticleCount(), 0) << "an accepted hit bursts into stars";
     Strike(enemy, player, 1);
     Strike(enemy, enemy, 1);
     EXPECT_EQ(enemy.Hp().Value(), start - 1);

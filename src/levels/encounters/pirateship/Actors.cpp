@@ -58,7 +58,11 @@ void Actor::OnFirstFrame() {
     const int startHp = Max(_hp.Value(), 1);
     _parts.attackEventReceiver->OnAttackAsObservable()
         .ThrottleFirst(_parts.invincibleSec)
-        .Subscribe(*this, [this](const AttackEvent& attack) { _hp.SetValue(Max(_hp.Value() - attack.damage, 0)); });
+        .Subscribe(*this, [this](const AttackEvent& attack) {
+            _hp.SetValue(Max(_hp.Value() - attack.damage, 0));
+            if (_parts.hitEffect)
+                _parts.hitEffect->Play();
+        });
     _hp.Subscribe(*this, [this, startHp](int hp) { _parts.hpGauge->SetValue(static_cast<float>(hp) / startHp); });
 }
 
