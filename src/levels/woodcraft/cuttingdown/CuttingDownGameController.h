@@ -18,9 +18,9 @@ class WaspGroup;
 class CuttingDownGameController : public LevelControllerBase {
 public:
     struct Settings {
-        int cutCount = 3;
+        int cutCount = 0;
         /// Seconds from the fall, or from the wasps' assault, to the level's end.
-        float cutOffDuration = 2;
+        float cutOffDuration = 0;
         bool withWasps = false;
     };
 
