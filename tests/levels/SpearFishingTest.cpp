@@ -102,8 +102,12 @@ TEST_F(SpearFishingTest, AssetsWithoutACatchOrWithoutFishAreRefused) {
     }
 }
 
-TEST_F(SpearFishingTest, TheSchoolSwimsOnlyTheListedKindsAndItsTwinsSwimFastBeside) {
-    OpenAndStart("SpearFish");
+TEST_F(SpearFishingTest, TheSchoolIsLaidOutAtTheStartWithOnlyTheListedKindsAndItsTwinsSwimFastBeside) {
+    // Awoken, not yet started.
+    Open("SpearFish");
+    ASSERT_EQ(Game().CurrentState(), State::None);
+    EXPECT_TRUE(School().empty());
+    ASSERT_TRUE(WaitUntil([&] { return Game().CurrentState() == State::Whittling; }));
     int twins = 0;
     for (const FishController* fish : School()) {
         EXPECT_NE(fish->GetFishType(), FishType::Catfish);

@@ -54,10 +54,7 @@ void SpearFishingGameController::OnAwake() {
     Transform& camera = _parts.personCamera->GetTransform();
     camera.SetLocalPosition(data().PlayerPosition);
     camera.SetLocalEulerAngles(data().PlayerRotation);
-    // The school is laid out before the view arrives, so that the lagoon is seen full during the flight.
-    if (!data().SharkLevel) {
-        _parts.fishSpawner->Init(data().fishTypes);
-    } else {
+    if (data().SharkLevel) {
         SharkController& shark = *_parts.sharkController;
         shark.Init(_parts.sharkChaseTransform);
         shark.OnHit().Subscribe(*this, [this] {
@@ -74,6 +71,8 @@ void SpearFishingGameController::OnAwake() {
 
 void SpearFishingGameController::OnStart() {
     _currentLevelData = &LevelDataAs<SpearFishingData>();
+    if (!data().SharkLevel)
+        _parts.fishSpawner->Init(data().fishTypes);
     _parts.tutorialSharpen->Show();
     _parts.gauge->SetActive(true);
     Transform& camera = _parts.personCamera->GetTransform();
