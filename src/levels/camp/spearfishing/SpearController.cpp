@@ -21,8 +21,6 @@ void SpearController::ShootAt(Vector3 position) {
         tween.Kill();
     _flyToPos = position;
     _flyDirection = (position - GetTransform().Position()).Normalized();
-    // Point first: a spear flies tip first.
-    GetTransform().SetRotation(Quaternion::LookRotation(_flyDirection));
     _currentState = State::Flying;
 }
 
