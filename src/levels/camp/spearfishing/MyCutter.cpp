@@ -143,7 +143,7 @@ void MyCutter::developerKeys() {
         stick.SetLocalRotation(stick.LocalRotation() * Quaternion::Euler(0, 0, KeyTurnDegrees));
     }
     if (Input::IsKeyPressed("F")) {
-        GetTransform().SetLocalEulerAngles(TryingAngles);
+        GetTransform().SetRotation(Quaternion::Euler(TryingAngles));
         GetTransform().SetLocalPosition(GetTransform().LocalPosition() + GetTransform().LocalRotation() * TryingMove);
     }
 }
