@@ -32,10 +32,8 @@ void SosGameController::OnAwake() {
     _parts.player->GetObject().SetActive(false);
     _parts.ui->SetActive(false);
 
-    _parts.nextButton->Clicks().Subscribe(*this, [this] {
-        _isNextClick = true;
-        _parts.nextButton->GetObject().SetActive(false);
-    });
+    _parts.nextButton->Clicks().Subscribe(*this, [this] { _isNextClick = true; });
+    _parts.nextButton->GetObject().SetActive(false);
     _parts.retryButton->Clicks().Subscribe(*this, [this] { _isRetryClick = true; });
 
     _stateMachine.RegisterAction(State::None, {});
