@@ -165,6 +165,10 @@ TrapGameController::Context& TrapGameController::GetContext() {
     return Service<Context>();
 }
 
+void TrapGameController::OnCreate() {
+    _parts.trapGame->SetAnimalType(_parts.animalType);
+}
+
 void TrapGameController::OnAwake() {
     _parts.brain->SetEnabled(false);
     watchSceneUnloading();

@@ -160,6 +160,8 @@ public:
 
     static Context& GetContext();
 
+    /// Shows the animal that the level is set up with, before any data has come.
+    void OnCreate() override;
     void OnAwake() override;
     void OnStart() override;
     void OnDestroy() override;
