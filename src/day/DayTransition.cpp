@@ -1,6 +1,8 @@
 #include "day/DayTransition.h"
 
 #include "engine/camera/Camera.h"
+#include "engine/core/Runtime.h"
+#include "engine/math/Path.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
 #include "services/AdManager.h"
@@ -10,13 +12,86 @@ namespace {
 
 constexpr float MetresPerSecond = 3, MinSeconds = 1, MaxSeconds = 3;
 constexpr float Clearance = 0.5f, Lift = 1;
+/// A way that still meets something is raised further in these steps, up to the most.
+constexpr float LiftStep = 0.5f, MostLift = 8;
+/// Pieces of the curve that are tried for room.
+constexpr int PiecesTried = 40;
 
-/// The points after the start: the way rises over terrain that lies between the two.
-std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
+/// Whether the straight piece between the two points passes through the box.
+bool crosses(Vector3 from, Vector3 to, const Bounds& box) {
+    float enter = 0, leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float start = from[axis], step = to[axis] - start;
+        if (step == 0) {
+            if (start < box.min[axis] || start > box.max[axis])
+                return false;
+            continue;
+        }
+        const float first = (box.min[axis] - start) / step, second = (box.max[axis] - start) / step;
+        enter = Max(enter, Min(first, second));
+        leave = Min(leave, Max(first, second));
+        if (enter > leave)
+            return false;
+    }
+    return true;
+}
+
+/// The obstacles that a flight between the two could meet, grown by the room that it keeps.
+std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to) {
+    Bounds reach;
+    reach.Include(from);
+    reach.Include(to);
+    reach.max.y += MostLift;
+    std::vector<Bounds> near;
+    for (const Bounds& obstacle : Service<Airspace>().obstacles) {
+        const Bounds room{obstacle.min - Vector3::All(Clearance), obstacle.max + Vector3::All(Clearance)};
+        const Vector3 low = MaxEach(room.min, reach.min), high = MinEach(room.max, reach.max);
+        if (MinEach(low, high) == low)
+            near.push_back(room);
+    }
+    return near;
+}
+
+bool isOpen(Vector3 from, Vector3 to, const std::vector<Bounds>& obstacles) {
     const float distance = Distance(from, to);
     if (distance > 0 && Physics::SphereCast({from, (to - from) / distance}, Clearance, distance, Layer::Terrain))
-        return {(from + to) / 2 + Vector3::Up * Lift, to};
-    return {to};
+        return false;
+    for (const Bounds& obstacle : obstacles)
+        if (crosses(from, to, obstacle))
+            return false;
+    return true;
+}
+
+/// How many pieces of the curve through these points meet the ground or the scenery.
+int blockedPiecesOf(const std::vector<Vector3>& points, const std::vector<Bounds>& obstacles) {
+    const Path path = Path::CatmullRom(points);
+    int blocked = 0;
+    Vector3 last = points.front();
+    for (int piece = 1; piece <= PiecesTried; ++piece) {
+        const Vector3 next = path.PointAt(static_cast<float>(piece) / PiecesTried);
+        blocked += !isOpen(last, next, obstacles);
+        last = next;
+    }
+    return blocked;
+}
+
+/// The points after the start. The way rises by a metre at its middle over terrain that lies between the two, and
+/// higher where it would still meet a hill or the scenery; when no height clears it all, the one that meets least.
+std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
+    const float distance = Distance(from, to);
+    const bool isOverTerrain =
+        distance > 0 && Physics::SphereCast({from, (to - from) / distance}, Clearance, distance, Layer::Terrain);
+    const std::vector<Bounds> obstacles = obstaclesNear(from, to);
+    std::vector<Vector3> best{to};
+    int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf({from, to}, obstacles);
+    for (float lift = Lift; lift <= MostLift && leastBlocked > 0; lift += LiftStep) {
+        const Vector3 middle = (from + to) / 2 + Vector3::Up * lift;
+        if (const int blocked = blockedPiecesOf({from, middle, to}, obstacles); blocked < leastBlocked) {
+            best = {middle, to};
+            leastBlocked = blocked;
+        }
+    }
+    return best;
 }
 
 } // namespace

@@ -1,13 +1,22 @@
 #pragma once
 
 #include "engine/async/Task.h"
+#include "engine/math/Geometry.h"
 #include "engine/scene/Ref.h"
+
+#include <vector>
 
 namespace Keldor {
 class Camera;
 }
 
 namespace Keldor::Day {
+
+/// What the flights keep clear of besides the terrain, which has no collider of its own: a box around each palm, bush
+/// and rock. The island fills it for the run.
+struct Airspace {
+    std::vector<Bounds> obstacles;
+};
 
 /// Moves the view from one camera to another: at once, or by flying a camera of its own between them.
 class DayTransition {

@@ -4,6 +4,7 @@
 #include "content/island/Scenery.h"
 #include "content/island/Skies.h"
 #include "content/island/Terrain.h"
+#include "day/DayTransition.h"
 #include "engine/core/Runtime.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Light.h"
@@ -69,6 +70,7 @@ Light& addMoonlight(SceneObject& lights) {
 Day::DayEnvironment& BuildIsland() {
     SceneObject& island = SceneObject::Create("Island");
     AddLand(island);
+    Service<Day::Airspace>().obstacles = SceneryBounds();
     SceneObject& sea = AddSea(island);
     addCollider(island);
 

@@ -134,6 +134,7 @@ public:
     }
 
     Chunks tall{ChunkSize}, low{ChunkSize}, distant{ChunkSize};
+    std::vector<Bounds> tallBounds;
 
 private:
     struct Plot {
@@ -144,6 +145,24 @@ private:
     static RandomGenerator generatorFor(const Species& species, Vector3 point) {
         const int kind = species.variants.front().TriangleCount() + static_cast<int>(species.radius * 100);
         return RandomGenerator(static_cast<int>(point.x * 1e5f + point.z * 100) + kind);
+    }
+
+    /// Boxes around a prop as it stands, one for each band of its height, so that a leaning trunk and the crown over
+    /// it are told apart.
+    static void addBoundsOf(const Shape& shape, const Placement& placement, std::vector<Bounds>& boxes) {
+        constexpr float Band = 0.75f;
+        const Matrix4 matrix = placement.ToMatrix();
+        std::map<int, Bounds> bands;
+        for (const Shape::Vertex& vertex : shape.Vertices()) {
+            const Vector3 point = matrix.MultiplyPoint(vertex.position);
+            bands[static_cast<int>(Floor(point.y / Band))].Include(point);
+        }
+        for (auto& [band, box] : bands) {
+            // Faces that cross into the next band are held by both.
+            if (const auto above = bands.find(band + 1); above != bands.end())
+                box.max.y = above->second.min.y;
+            boxes.push_back(box);
+        }
     }
 
     static bool keepsClearOfSites(const Species& species, Vector2 point) {
@@ -184,6 +203,8 @@ private:
             const Placement placement{OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)};
             const Chunks::Measure sway = species.sways ? Props::SwayAt : nullptr;
             (species.isSmall ? low : tall).AddProp(species.variants[variant], placement, sway);
+            if (!species.isSmall)
+                addBoundsOf(species.variants[variant], placement, tallBounds);
             if (!species.distantVariants.empty())
                 distant.AddProp(species.distantVariants[variant], placement, sway);
             _plots.push_back({point.XZ(), Min(species.radius, 0.7f)});
@@ -328,6 +349,7 @@ private:
 
 struct LandMeshes {
     Chunks::Meshes tall, low, distant;
+    std::vector<Bounds> tallBounds;
 };
 
 void addChunks(SceneObject& object, const Chunks::Meshes& near, const Chunks::Meshes& far, bool castsShadow) {
@@ -341,7 +363,8 @@ void addChunks(SceneObject& object, const Chunks::Meshes& near, const Chunks::Me
 const LandMeshes& landMeshes() {
     static const LandMeshes meshes = [] {
         Gardener gardener;
-        return LandMeshes{gardener.tall.TakeMeshes(), gardener.low.TakeMeshes(), gardener.distant.TakeMeshes()};
+        return LandMeshes{gardener.tall.TakeMeshes(), gardener.low.TakeMeshes(), gardener.distant.TakeMeshes(),
+                          std::move(gardener.tallBounds)};
     }();
     return meshes;
 }
@@ -351,6 +374,10 @@ const LandMeshes& landMeshes() {
 void PrepareLand() {
     RunAhead([] { landMeshes(); });
     RunAhead([] { Terrain::CollisionMesh(); });
+}
+
+const std::vector<Bounds>& SceneryBounds() {
+    return landMeshes().tallBounds;
 }
 
 void AddLand(SceneObject& island) {

@@ -8,6 +8,8 @@ namespace Keldor {
 void AddLand(SceneObject& island);
 /// Builds the land's meshes and collider on a worker, ahead of the first island.
 void PrepareLand();
+/// Where the palms, trees, bushes, ferns and boulders stand on the island: boxes around each, band by band of height.
+const std::vector<Bounds>& SceneryBounds();
 /// The sea out to the fog, and the islets in it. Gives the object that draws the water.
 SceneObject& AddSea(SceneObject& island);
 
