@@ -18,6 +18,7 @@
 #include "support/TemporaryFolder.h"
 
 #include <filesystem>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <sstream>
 
@@ -463,6 +464,7 @@ class Flight : public GameTest {
 protected:
     struct Result {
         float seconds = 0, highest = 0;
+        bool hasMetScenery = false;
         std::vector<std::string> reported;
     };
 
@@ -481,7 +483,10 @@ protected:
     void Finish(const Task<>& flight) {
         const double start = Time::Now();
         ASSERT_TRUE(WaitUntil([&] {
-            result.highest = Max(result.highest, flier->GetTransform().Position().y);
+            const Vector3 position = flier->GetTransform().Position();
+            result.highest = Max(result.highest, position.y);
+            for (const Bounds& obstacle : Service<Day::Airspace>().obstacles)
+                result.hasMetScenery |= obstacle.Contains(position);
             return flight.IsDone();
         }));
         result.seconds = Time::Now() - start;
@@ -518,6 +523,43 @@ TEST_F(Flight, RisesOverTerrainOnly) {
         Finish(Begin(6, false, false));
         EXPECT_NEAR(result.highest, layer == Layer::Terrain ? 1 : 0, 0.02f);
     }
+}
+
+TEST_F(Flight, ClimbsNoHigherThanItNeedsToClearTheScenery) {
+    // A palm's crown across the way, one off to the side, and a wall too tall to clear.
+    const struct {
+        Bounds palm;
+        float lowest, highest;
+        bool meets;
+    } cases[] = {
+        {{{-1, -3, 2.5f}, {1, 1.2f, 3.5f}}, 1.7f, 2.7f, false},
+        {{{3, -3, 2.5f}, {5, 3, 3.5f}}, 0, 0, false},
+        {{{-1, -3, 2.5f}, {1, 40, 3.5f}}, 0, 12, true},
+    };
+    for (const auto& [palm, lowest, highest, meets] : cases) {
+        Launch();
+        Service<Day::Airspace>().obstacles = {palm};
+        Finish(Begin(6, false, false));
+        EXPECT_GE(result.highest, lowest);
+        EXPECT_LE(result.highest, highest + 0.001f);
+        EXPECT_EQ(result.hasMetScenery, meets);
+    }
+}
+
+TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocks) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The campaign is played in the release build";
+#endif
+    std::ifstream campaign(Game::FoldersOfProgram().assetsFolder + "/GameData.txt");
+    int days = 0;
+    for (std::string line; std::getline(campaign, line);)
+        days += line.starts_with("Day");
+    ASSERT_GT(days, 0);
+    // The driver logs an error for a flight that meets the scenery, which fails the test; the camp's garden has its
+    // own.
+    Launch({.usesCamp = true});
+    Play().Start();
+    Play().PlayDays(days);
 }
 
 TEST_F(Flight, StandsStillHalfWayWhileAnInterstitialIsOpen) {

@@ -1,6 +1,8 @@
 #include "playtest/driver/Playthrough.h"
 
 #include "app/Game.h"
+#include "content/island/Scenery.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/data/DataNode.h"
@@ -233,8 +235,32 @@ void Playthrough::step(float seconds) {
                          .scene = std::string(Scenes::ActiveName()),
                          .level = levels.empty() ? std::string() : std::string(NameOf(*levels.back()))};
     }
+    watchFlight();
     if (_isShotDue || Time::RealNow() >= _nextShotTime)
         takeShot(_phase);
+}
+
+void Playthrough::watchFlight() {
+    // The camera of the flights between levels; a level's cameras have names of their own.
+    constexpr std::string_view FlierName = "TransitionCamera";
+    // Past the near plane, and a little room for the leaves that sway.
+    constexpr float Clearance = 0.3f;
+    const Camera* view = Camera::Main();
+    if (!view || view->GetObject().Name() != FlierName) {
+        _hasFlightStrayed = false;
+        return;
+    }
+    if (_hasFlightStrayed)
+        return;
+    const Vector3 eye = view->GetTransform().Position();
+    for (const Bounds& prop : SceneryBounds())
+        if (Bounds{prop.min - Vector3::All(Clearance), prop.max + Vector3::All(Clearance)}.Contains(eye)) {
+            const std::vector<LevelControllerBase*> levels = LevelsInScene();
+            Log::Error("A flight passes through the scenery at ({:.1f}, {:.1f}, {:.1f}), on its way to {}", eye.x,
+                       eye.y, eye.z, levels.empty() ? std::string("the camp") : std::string(NameOf(*levels.back())));
+            _hasFlightStrayed = true;
+            return;
+        }
 }
 
 void Playthrough::takeShot(const std::string& label) {

@@ -89,6 +89,8 @@ public:
 private:
     void step(float seconds);
     void thrash(RandomGenerator& random);
+    /// Logs an error when the view flies through a palm, a bush or a rock, once in each flight.
+    void watchFlight();
     void takeShot(const std::string& label);
     Renderer& renderer();
 
@@ -115,6 +117,7 @@ private:
         std::string phase, scene, level;
     } _longestFrame;
     int _mostTriangles = 0, _mostDrawCalls = 0;
+    bool _hasFlightStrayed = false;
 };
 
 } // namespace Keldor::Playtest
