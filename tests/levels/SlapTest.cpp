@@ -1,4 +1,5 @@
 #include "content/effects/Effects.h"
+#include "content/island/Sites.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
 #include "engine/widgets/Label.h"
@@ -280,6 +281,25 @@ TEST_F(SlapTest, ALostFightStandsAgainWhereItsOpponentWasLeftAndAWinForgetsThePl
     SlapGameController& fourth = Rebuild(Data(QuickWin));
     EXPECT_TRUE(IsNear(fourth.GetEnemy().GetTransform().Position(), authored, 0.05f));
     EXPECT_FLOAT_EQ(fourth.GetBattleGauge().Delay(), 1);
+}
+
+TEST_F(SlapTest, AnOpponentLeftInTheWaterFightsOnTheDryLevelBeachBeforeIt) {
+    Open("SlapShark");
+    // Where the shark that chased the castaway up to the fishing beach comes to a stop.
+    const Vector3 arrived = Sites::Fishing.At({1.3f, -0.4f, 5.8f});
+    ASSERT_LT(GroundHeight(arrived), 0);
+    SceneObject& shark = SceneObject::Create("Shark", {arrived});
+    GlobalObjectManager::Instance().RegisterTransform(GlobalObjectName::Slap, shark.GetTransform());
+
+    const SlapGameController& fight = Rebuild(Level().LevelData());
+    const Vector3 enemy = fight.GetEnemy().GetTransform().Position(),
+                  player = fight.GetPlayer().GetTransform().Position();
+    EXPECT_NEAR(enemy.x, arrived.x, 0.01f);
+    EXPECT_LT(Distance(enemy, arrived), 4);
+    for (const Vector3 fighter : {enemy, player}) {
+        EXPECT_GT(GroundHeight(fighter), 0.1f);
+        EXPECT_NEAR(fighter.y, GroundHeight(fighter), 0.02f);
+    }
 }
 
 TEST_F(SlapTest, AHiveStandsBesideTheOpponentUntilTheWin) {

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "framework/CameraExtensions.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/rockthrow/Targets.h"
@@ -36,6 +37,32 @@ constexpr int GroupStart(AttackKind kind) {
 }
 constexpr int GroupSize = 5;
 constexpr int MaxRandomDraw = 50;
+
+/// The sea is at height 0. Ground this far above it is dry, and two fighters whose feet differ by less stand level.
+constexpr float DryHeight = 0.1f, LevelTolerance = 0.02f;
+/// A place handed over in the water moves towards the cameras, in these steps and at most this far, onto the beach.
+constexpr float ShoreStep = 0.25f, MostShoreDistance = 8;
+
+std::optional<float> groundHeightAt(Vector3 point) {
+    constexpr float ProbeHeight = 20;
+    const auto hit =
+        Physics::Raycast({{point.x, ProbeHeight, point.z}, Vector3::Down}, ProbeHeight * 2, Layer::Terrain);
+    return hit ? std::optional(hit->point.y) : std::nullopt;
+}
+
+/// Where the opponent stands when handed `target`: on the ground under it, or, when that is under water or uneven, on
+/// the first dry and level ground before it, so that the shark that came up to the beach fights on the sand.
+Vector3 fightingGround(Vector3 target, Vector3 toOpponent) {
+    for (float back = 0; back <= MostShoreDistance; back += ShoreStep) {
+        const Vector3 opponent = target + Vector3::Back * back;
+        const std::optional<float> opponentGround = groundHeightAt(opponent),
+                                   castawayGround = groundHeightAt(opponent - toOpponent);
+        if (opponentGround && castawayGround && Min(*opponentGround, *castawayGround) > DryHeight &&
+            Abs(*opponentGround - *castawayGround) < LevelTolerance)
+            return {opponent.x, *opponentGround, opponent.z};
+    }
+    return target;
+}
 
 } // namespace
 
@@ -83,6 +110,7 @@ void SlapGameController::Initialize() {
 void SlapGameController::placeFight(Vector3 target) {
     Transform &player = _parts.player->GetTransform(), &enemy = _parts.enemy->GetTransform();
     const Vector3 offset = enemy.Position() - player.Position();
+    target = fightingGround(target, offset);
     const Vector3 playerPosition = target - offset, delta = playerPosition - player.Position();
     enemy.SetPosition(target);
     player.SetPosition(playerPosition);
