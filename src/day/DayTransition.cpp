@@ -7,12 +7,17 @@
 #include "engine/tween/Tween.h"
 #include "services/AdManager.h"
 
+#include <algorithm>
+#include <tuple>
+
 namespace Keldor::Day {
 namespace {
 
 constexpr float MetresPerSecond = 3, MinSeconds = 1, MaxSeconds = 3;
 constexpr float Clearance = 0.5f, Lift = 1;
-/// A way that still meets something is raised further in these steps, up to the most.
+/// From the scenery it keeps further where it can: a trunk that passes closer fills a quarter of the picture.
+constexpr float SceneryClearances[] = {1, Clearance};
+/// A way that still meets something is raised further in these steps, up to the most, or moved aside.
 constexpr float LiftStep = 0.5f, MostLift = 8;
 /// Pieces of the curve that are tried for room.
 constexpr int PiecesTried = 40;
@@ -37,14 +42,17 @@ bool crosses(Vector3 from, Vector3 to, const Bounds& box) {
 }
 
 /// The obstacles that a flight between the two could meet, grown by the room that it keeps.
-std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to) {
+std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to, float clearance) {
     Bounds reach;
     reach.Include(from);
     reach.Include(to);
     reach.max.y += MostLift;
     std::vector<Bounds> near;
     for (const Bounds& obstacle : Service<Airspace>().obstacles) {
-        const Bounds room{obstacle.min - Vector3::All(Clearance), obstacle.max + Vector3::All(Clearance)};
+        Bounds room{obstacle.min - Vector3::All(clearance), obstacle.max + Vector3::All(clearance)};
+        // What stands that near to a camera is in its own picture, and is passed as closely as it must be.
+        if (room.Contains(from) || room.Contains(to))
+            room = {obstacle.min - Vector3::All(Clearance), obstacle.max + Vector3::All(Clearance)};
         const Vector3 low = MaxEach(room.min, reach.min), high = MinEach(room.max, reach.max);
         if (MinEach(low, high) == low)
             near.push_back(room);
@@ -75,21 +83,44 @@ int blockedPiecesOf(const std::vector<Vector3>& points, const std::vector<Bounds
     return blocked;
 }
 
-/// The points after the start. The way rises by a metre at its middle over terrain that lies between the two, and
-/// higher where it would still meet a hill or the scenery; when no height clears it all, the one that meets least.
+/// Where the middle of the way may move to, from the midpoint: up, and to either side, the smallest moves first.
+const std::vector<Vector2>& detours() {
+    static const std::vector<Vector2> moves = [] {
+        constexpr float SideStep = 1, MostSide = 3;
+        std::vector<Vector2> all;
+        for (float lift = Lift; lift <= MostLift; lift += LiftStep)
+            for (float side = -MostSide; side <= MostSide; side += SideStep)
+                all.push_back({side, lift});
+        std::ranges::sort(all, {}, [](Vector2 move) { return std::tuple(move.Length(), Abs(move.x), move.x); });
+        return all;
+    }();
+    return moves;
+}
+
+/// The points after the start. The way rises by a metre at its middle over terrain that lies between the two; where
+/// it would still meet a hill or the scenery its middle moves further, up or to a side, keeping less room from the
+/// scenery when it must. When no move clears it all, it takes the one that meets least.
 std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
     const float distance = Distance(from, to);
     const bool isOverTerrain =
         distance > 0 && Physics::SphereCast({from, (to - from) / distance}, Clearance, distance, Layer::Terrain);
-    const std::vector<Bounds> obstacles = obstaclesNear(from, to);
+    const Vector3 across = Cross(Vector3::Up, to - from).Flat().Normalized();
     std::vector<Vector3> best{to};
-    int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf({from, to}, obstacles);
-    for (float lift = Lift; lift <= MostLift && leastBlocked > 0; lift += LiftStep) {
-        const Vector3 middle = (from + to) / 2 + Vector3::Up * lift;
-        if (const int blocked = blockedPiecesOf({from, middle, to}, obstacles); blocked < leastBlocked) {
-            best = {middle, to};
-            leastBlocked = blocked;
+    for (const float clearance : SceneryClearances) {
+        const std::vector<Bounds> obstacles = obstaclesNear(from, to, clearance);
+        best = {to};
+        int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf({from, to}, obstacles);
+        for (const Vector2 move : detours()) {
+            if (leastBlocked == 0)
+                break;
+            const Vector3 middle = (from + to) / 2 + across * move.x + Vector3::Up * move.y;
+            if (const int blocked = blockedPiecesOf({from, middle, to}, obstacles); blocked < leastBlocked) {
+                best = {middle, to};
+                leastBlocked = blocked;
+            }
         }
+        if (leastBlocked == 0)
+            break;
     }
     return best;
 }

@@ -525,23 +525,24 @@ TEST_F(Flight, RisesOverTerrainOnly) {
     }
 }
 
-TEST_F(Flight, ClimbsNoHigherThanItNeedsToClearTheScenery) {
-    // A palm's crown across the way, one off to the side, and a wall too tall to clear.
+TEST_F(Flight, GoesOverOrAroundTheSceneryAndClimbsNoHigherThanItMust) {
+    // A palm's crown across the way, one off to the side, a trunk too tall to climb over, and a cliff.
     const struct {
         Bounds palm;
         float lowest, highest;
         bool meets;
     } cases[] = {
-        {{{-1, -3, 2.5f}, {1, 1.2f, 3.5f}}, 1.7f, 2.7f, false},
+        {{{-1, -3, 2.5f}, {1, 1.2f, 3.5f}}, 1.2f, 4.5f, false},
         {{{3, -3, 2.5f}, {5, 3, 3.5f}}, 0, 0, false},
-        {{{-1, -3, 2.5f}, {1, 40, 3.5f}}, 0, 12, true},
+        {{{-0.5f, -3, 2.5f}, {0.5f, 40, 3.5f}}, 0, 1.5f, false},
+        {{{-20, -3, 2.5f}, {20, 40, 3.5f}}, 0, 8.5f, true},
     };
     for (const auto& [palm, lowest, highest, meets] : cases) {
         Launch();
         Service<Day::Airspace>().obstacles = {palm};
         Finish(Begin(6, false, false));
         EXPECT_GE(result.highest, lowest);
-        EXPECT_LE(result.highest, highest + 0.001f);
+        EXPECT_LE(result.highest, highest);
         EXPECT_EQ(result.hasMetScenery, meets);
     }
 }
