@@ -27,6 +27,8 @@ struct Species {
     float sightMargin = 2.2f;
     /// How far it keeps from straight behind a site's subject.
     float vistaMargin = 0;
+    /// How far its top keeps from the lines along which cameras look, and the cameras fly in; for what leans.
+    float crownMargin = 0;
     /// The least and the most of each: see `Terrain::GrassAt`.
     Vector2 grass{-1.5f, Infinity}, height{0.3f, Infinity};
     float maxSlope = 35;
@@ -177,6 +179,21 @@ private:
         return true;
     }
 
+    static bool keepsCrownClear(const Shape& shape, const Placement& placement, float margin) {
+        constexpr float CrownDepth = 1.2f;
+        const Matrix4 matrix = placement.ToMatrix();
+        const float top = shape.GetBounds().max.y - CrownDepth / placement.scale.y;
+        Bounds crown;
+        for (const Shape::Vertex& vertex : shape.Vertices())
+            if (vertex.position.y > top)
+                crown.Include(matrix.MultiplyPoint(vertex.position));
+        const float reach = Max(crown.Size().x, crown.Size().z) / 2;
+        for (const Site* site : Sites::All)
+            if (Terrain::DistanceToSightLine(*site, crown.Center().XZ()) < margin + reach)
+                return false;
+        return true;
+    }
+
     bool suits(const Species& species, Vector2 point) const {
         if (!species.isMark && !keepsClearOfSites(species, point))
             return false;
@@ -201,6 +218,8 @@ private:
             const float yaw = random.Range(-1, 1) * (species.isSmall ? 50 : 180);
             const int variant = random.Integer(0, static_cast<int>(species.variants.size()));
             const Placement placement{OnGround(point) + sunk, {0, yaw, 0}, Vector3::All(scale)};
+            if (species.crownMargin > 0 && !keepsCrownClear(species.variants[variant], placement, species.crownMargin))
+                continue;
             const Chunks::Measure sway = species.sways ? Props::SwayAt : nullptr;
             (species.isSmall ? low : tall).AddProp(species.variants[variant], placement, sway);
             if (!species.isSmall)
@@ -266,6 +285,7 @@ private:
                          .siteMargin = 1.8f,
                          .sightMargin = 4,
                          .vistaMargin = 2.1f,
+                         .crownMargin = 2.5f,
                          .grass = {-5.5f, Infinity},
                          .scale = {0.85f, 1.1f}};
     const Species _trees{.variants = variantsOf(3, [](int seed) { return Props::LeafyTree(seed); }),
