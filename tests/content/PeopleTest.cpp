@@ -7,9 +7,9 @@
 #include "engine/scene/Resources.h"
 #include "platform/DiskFileStore.h"
 #include "platform/Plug.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "services/SaveData.h"
 #include "support/RuntimeTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <ctime>
 #include <set>

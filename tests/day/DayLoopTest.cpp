@@ -13,9 +13,9 @@
 #include "framework/LevelCatalog.h"
 #include "platform/DesktopKit.h"
 #include "platform/NativeCalls.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "services/SaveData.h"
 #include "support/LevelTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,9 +3,9 @@
 #include "day/camp/HomeGardenController.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "services/SaveData.h"
 #include "support/LevelTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <filesystem>
 

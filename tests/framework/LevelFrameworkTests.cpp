@@ -4,8 +4,8 @@
 #include "framework/LevelCatalog.h"
 #include "framework/LevelControllerBase.h"
 #include "framework/SimpleStateMachine.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/RuntimeTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

@@ -3,8 +3,8 @@
 #include "platform/DesktopKit.h"
 #include "platform/Haptics.h"
 #include "platform/NativeCalls.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/RuntimeTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 

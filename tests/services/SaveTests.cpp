@@ -1,10 +1,10 @@
 #include "engine/core/Random.h"
 #include "platform/DiskFileStore.h"
 #include "platform/Plug.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "services/DataManager.h"
 #include "services/SaveData.h"
 #include "support/RuntimeTest.h"
-#include "support/TemporaryFolder.h"
 
 #include <csignal>
 #include <gmock/gmock.h>

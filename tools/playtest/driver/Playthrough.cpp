@@ -66,16 +66,6 @@ private:
 
 } // namespace
 
-TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "keldor-XXXXXX") {
-    if (!mkdtemp(_path.data()))
-        throw std::runtime_error("A temporary folder cannot be made. path=" + _path);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
-
 Playthrough::Playthrough(Options options) : _options(std::move(options)), _wallStart(wallSeconds()) {
     _outerSink = Log::SetSink([this](Log::Level level, std::string_view line) {
         constexpr std::size_t MostShown = 20;

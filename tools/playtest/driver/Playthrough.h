@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "playtest/driver/Bot.h"
+#include "playtest/driver/TemporaryFolder.h"
 
 #include <memory>
 #include <optional>
@@ -19,18 +20,6 @@ class Album;
 /// What the ad kit does, and what the bot does about its offers.
 enum class Ads { Decline, Accept, None, Fail };
 enum class Outcome { Open, Won, Lost };
-
-/// A folder that is deleted with this object.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    ~TemporaryFolder();
-    const std::string& Path() const { return _path; }
-
-private:
-    std::string _path;
-};
 
 /// One run of the real game with no window, on a simulated clock, played by the bot or by a script. The verbs throw,
 /// saying where play stood, when they miss their aim.

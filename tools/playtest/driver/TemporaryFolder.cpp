@@ -1,4 +1,4 @@
-#include "support/TemporaryFolder.h"
+#include "playtest/driver/TemporaryFolder.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -8,9 +8,9 @@ namespace Keldor {
 
 namespace fs = std::filesystem;
 
-TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "keldor-test-XXXXXX") {
+TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "keldor-XXXXXX") {
     if (!mkdtemp(_path.data()))
-        throw std::runtime_error("Cannot create " + _path);
+        throw std::runtime_error("A temporary folder cannot be made. path=" + _path);
 }
 
 TemporaryFolder::~TemporaryFolder() {

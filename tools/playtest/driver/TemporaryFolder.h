@@ -5,7 +5,7 @@
 
 namespace Keldor {
 
-/// A fresh folder, deleted with all that is in it.
+/// A fresh folder, deleted with all that is in it: a run's data folder, or a test's files.
 class TemporaryFolder {
 public:
     TemporaryFolder();
