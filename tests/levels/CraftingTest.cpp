@@ -11,20 +11,8 @@ namespace {
 class CraftingTest : public LevelTest {
 protected:
     /// Presses the first material that lies about, carries it to `target` (or its own part's outline) and lets go.
-    void Carry(std::function<Vector2(const Part&)> target) {
-        Play().Perform([&](Playtest::Hand& hand) -> Task<> {
-            const CraftingGame& game = Find<CraftingGame>();
-            const DraggableMaterial* material = nullptr;
-            for (const Ref<DraggableMaterial>& each : game.GetWorkpiece().DraggableMaterials())
-                if (!material && each->IsActiveAndEnabled())
-                    material = each.Get();
-            co_await hand.Press(Playtest::ScreenPointOf(material->GetTransform().Position()));
-            co_await hand.Wait(Playtest::Hand::ReactionTime);
-            co_await hand.MoveTo(target(*game.GetWorkpiece().PartFor(*material)) - game.DragOffset(), 0.8f);
-            co_await hand.Wait(0.3f);
-            co_await hand.Release();
-            co_await hand.Wait(1);
-        });
+    void Carry(const std::function<Vector2(const Part&)>& target) {
+        Play().Perform([&](Playtest::Hand& hand) { return carry(hand, target); });
     }
 
     int LocatedParts() const {
@@ -32,6 +20,21 @@ protected:
         for (const Ref<Part>& part : Find<CraftingGame>().GetWorkpiece().Parts())
             located += part->Substance().IsLocated();
         return located;
+    }
+
+private:
+    Task<> carry(Playtest::Hand& hand, const std::function<Vector2(const Part&)>& target) {
+        const CraftingGame& game = Find<CraftingGame>();
+        const DraggableMaterial* material = nullptr;
+        for (const Ref<DraggableMaterial>& each : game.GetWorkpiece().DraggableMaterials())
+            if (!material && each->IsActiveAndEnabled())
+                material = each.Get();
+        co_await hand.Press(Playtest::ScreenPointOf(material->GetTransform().Position()));
+        co_await hand.Wait(Playtest::Hand::ReactionTime);
+        co_await hand.MoveTo(target(*game.GetWorkpiece().PartFor(*material)) - game.DragOffset(), 0.8f);
+        co_await hand.Wait(0.3f);
+        co_await hand.Release();
+        co_await hand.Wait(1);
     }
 };
 

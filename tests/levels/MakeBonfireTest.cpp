@@ -9,15 +9,9 @@ namespace {
 class MakeBonfireTest : public LevelTest {
 protected:
     float LightHeight() const { return static_cast<const MakeBonfireGameController&>(Level()).PilotLightPosition().y; }
-};
 
-TEST_F(MakeBonfireTest, OnlyTheDownwardPartsOfADragLowerTheLightAndAFreshPressGoesOn) {
-    Open("LightBonfire");
-    Tap();
-    Play().Wait(0.5f);
-    const float start = LightHeight();
-    float afterFirstStroke = 0;
-    Play().Perform([&](Playtest::Hand& hand) -> Task<> {
+    /// Up, sideways, down, up and down again in one drag, then a fresh press that goes on down.
+    Task<> strokes(Playtest::Hand& hand, float start, float& afterFirstStroke) const {
         co_await hand.Press(Screen::Center);
         co_await hand.MoveBy({0, 300}, 0.3f);
         co_await hand.MoveBy({250, 0}, 0.3f);
@@ -32,7 +26,16 @@ TEST_F(MakeBonfireTest, OnlyTheDownwardPartsOfADragLowerTheLightAndAFreshPressGo
         co_await hand.Press(Screen::Center);
         co_await hand.MoveBy({0, -100}, 0.3f);
         co_await hand.Release();
-    });
+    }
+};
+
+TEST_F(MakeBonfireTest, OnlyTheDownwardPartsOfADragLowerTheLightAndAFreshPressGoesOn) {
+    Open("LightBonfire");
+    Tap();
+    Play().Wait(0.5f);
+    const float start = LightHeight();
+    float afterFirstStroke = 0;
+    Play().Perform([&](Playtest::Hand& hand) { return strokes(hand, start, afterFirstStroke); });
     // Four metres to the screen's height: the strokes went 300 pixels down, then 100 more.
     constexpr float MetresPerPixel = 4.0f / Screen::Height;
     EXPECT_NEAR(start - afterFirstStroke, 300 * MetresPerPixel, 0.01f);

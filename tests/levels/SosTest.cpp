@@ -21,11 +21,14 @@ protected:
 
     /// Holds the finger still at that point for so many frames.
     void Hold(Vector2 point, int frames) {
-        Play().Perform([&](Playtest::Hand& hand) -> Task<> {
-            co_await hand.Press(point);
-            co_await hand.Wait(frames / 60.0f);
-            co_await hand.Release();
-        });
+        Play().Perform([=](Playtest::Hand& hand) { return hold(hand, point, frames); });
+    }
+
+private:
+    static Task<> hold(Playtest::Hand& hand, Vector2 point, int frames) {
+        co_await hand.Press(point);
+        co_await hand.Wait(frames / 60.0f);
+        co_await hand.Release();
     }
 };
 

@@ -34,10 +34,12 @@ void buildScene() {
     SceneObject::Create("Camera", {.position = {0, 9, -7}, .rotation = {55, 0, 0}}).AddComponent<Camera>({});
     SceneObject::Create("Ground", {.scale = Vector3::All(20)}).AddComponent<MeshRenderer>({.mesh = mound(1, 0)});
     const MeshPtr mesh = mound(20, 3);
-    for (int i = 0; i < 50; ++i)
+    for (int i = 0; i < 50; ++i) {
+        const int row = i / 5, column = i % 5;
         SceneObject::Create("Mound",
-                            {.position = {i % 5 * 1.2f - 2.4f, 0.01f, i / 5 - 4.5f}, .scale = Vector3::All(0.4f)})
+                            {.position = {column * 1.2f - 2.4f, 0.01f, row - 4.5f}, .scale = Vector3::All(0.4f)})
             .AddComponent<MeshRenderer>({.mesh = mesh});
+    }
 }
 
 /// From the site that has the most of the island before it.

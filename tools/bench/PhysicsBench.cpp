@@ -13,9 +13,11 @@ void buildScenery() {
     const std::vector<float> heights(Points * Points);
     SceneObject::Create("Terrain").AddComponent<Collider>(
         {.shape = ColliderShape::Terrain::FromHeights(heights, Points, 0.5f)});
-    for (int i = 0; i < 200; ++i)
-        SceneObject::Create("Stone", {.position = Vector3(i % 20 * 3 + 2, 0.4f, i / 20 * 3 + 2)})
+    for (int i = 0; i < 200; ++i) {
+        const int row = i / 20, column = i % 20;
+        SceneObject::Create("Stone", {.position = Vector3(column * 3 + 2, 0.4f, row * 3 + 2)})
             .AddComponent<Collider>({.isTrigger = i % 4 == 0});
+    }
 }
 
 /// A frame in which nothing moves, with that many bodies asleep.

@@ -79,9 +79,10 @@ MeshPtr SoilMesh() {
 const std::vector<Placement>& PlantSpots() {
     static const std::vector<Placement> spots = [] {
         std::vector<Placement> result;
-        for (int i = 0; i < Rows * Rows; ++i)
-            result.push_back(
-                {{(i % Rows - 1) * RowSpacing, SoilHeight, (i / Rows - 1) * RowSpacing}, {0, i * 77.0f, 0}});
+        for (int i = 0; i < Rows * Rows; ++i) {
+            const int row = i / Rows, column = i % Rows;
+            result.push_back({{(column - 1) * RowSpacing, SoilHeight, (row - 1) * RowSpacing}, {0, i * 77.0f, 0}});
+        }
         return result;
     }();
     return spots;

@@ -152,7 +152,8 @@ std::vector<Ref<GardenPrep::CheckpointController>> addHoeCheckpoints(SceneObject
     std::vector<Ref<GardenPrep::CheckpointController>> checkpoints;
     SceneObject& parent = root.AddChild("Checkpoints");
     for (int i = 0; i < Side * Side; ++i) {
-        const Vector3 at{(i % Side - (Side - 1) / 2.0f) * Spacing, SoilTop, (i / Side - (Side - 1) / 2.0f) * Spacing};
+        const int row = i / Side, column = i % Side;
+        const Vector3 at{(column - (Side - 1) / 2.0f) * Spacing, SoilTop, (row - (Side - 1) / 2.0f) * Spacing};
         SceneObject& checkpoint = parent.AddChild("Checkpoint", {at});
         checkpoint.AddComponent<Collider>({.shape = ColliderShape::Box{{0.3f, 0.6f, 0.3f}}, .isTrigger = true});
         checkpoints.emplace_back(checkpoint.AddComponent<GardenPrep::CheckpointController>());

@@ -177,7 +177,7 @@ SceneObject& addTouchCollider(SceneObject& eye) {
 SpritePtr reticleSprite() {
     static const SpritePtr sprite = [] {
         constexpr int Size = 160;
-        constexpr Vector2 Middle{Size / 2, Size / 2};
+        constexpr Vector2 Middle{Size * 0.5f, Size * 0.5f};
         Screens::Painter painter(Size, Size);
         const Screens::Stencil ring = Screens::Stencil::Circle(Middle, 52).Edge(9);
         Screens::Stencil ticks = Screens::Stencil::Circle(Middle, 7);

@@ -15,7 +15,7 @@ using namespace Palette;
 
 constexpr int Side = 160;
 constexpr int EmojiLineWidth = 4;
-constexpr Vector2 Middle{Side / 2, Side / 2};
+constexpr Vector2 Middle{Side * 0.5f, Side * 0.5f};
 constexpr Color Shine = White.WithAlpha(0.6f);
 
 Painter sheet() {

@@ -221,7 +221,7 @@ SpritePtr Painter::ToSprite(Vector2 borderLeftBottom, Vector2 borderRightTop) co
     for (const Color pixel : _pixels) {
         const Color color = straight(pixel);
         for (const float channel : {color.r, color.g, color.b, color.a})
-            *byte++ = std::uint8_t(Clamp01(channel) * 255 + 0.5f);
+            *byte++ = std::uint8_t(Round(Clamp01(channel) * 255));
     }
     return std::make_shared<Sprite>(Sprite{.texture = std::move(texture),
                                            .size = Vector2(_width, _height),

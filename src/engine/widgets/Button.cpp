@@ -79,7 +79,8 @@ void ScrollList::arrangeCells() {
     const int count = int(cells.size()), rows = (count + columns - 1) / columns;
     _content->SetSize({_content->Size().x, rows * pitch.y - _definition.spacing.y + 2 * _definition.padding});
     for (int i = 0; i < count; ++i) {
-        const Vector3 place{first + Scale(pitch, Vector2(i % columns, -(i / columns))), 0};
+        const int row = i / columns, column = i % columns;
+        const Vector3 place{first + Scale(pitch, Vector2(column, -row)), 0};
         if (cells[i]->LocalPosition() != place)
             cells[i]->SetLocalPosition(place);
     }

@@ -70,7 +70,8 @@ void snapScreen(Studio& studio, const std::string& label, void (*addPieces)(Scen
 
 void addCaptioned(SceneObject& canvas, int index, SpritePtr sprite, std::string_view name) {
     constexpr int Columns = 5;
-    const Vector2 place{(index % Columns - 2) * 210.0f, 870 - index / Columns * 210.0f};
+    const int row = index / Columns, column = index % Columns;
+    const Vector2 place{(column - 2) * 210.0f, 870 - row * 210.0f};
     AddPicture(canvas, "Picture", {place, {150, 150}}, std::move(sprite));
     AddText(canvas, "Name", {place - Vector2{0, 96}, {200, 40}}, std::string(name), 32);
 }

@@ -6,6 +6,7 @@
 #include "engine/data/DataNode.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace Keldor::Mosquito {
 
@@ -34,9 +35,9 @@ std::vector<Ref<PerchPoint>> Perch::Rand(int size) const {
         const int pick = free[Random::Integer(0, free.size())];
         picks.push_back(_grid.points[pick]);
         std::erase_if(free, [&](int index) {
-            return Abs(index % _grid.columns - pick % _grid.columns) +
-                       Abs(index / _grid.columns - pick / _grid.columns) <=
-                   1;
+            const int across = std::abs(index % _grid.columns - pick % _grid.columns);
+            const int down = std::abs(index / _grid.columns - pick / _grid.columns);
+            return across + down <= 1;
         });
     }
     return picks;

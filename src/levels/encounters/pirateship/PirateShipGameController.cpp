@@ -72,12 +72,11 @@ void PirateShipGameController::checkSettings() const {
 
 /// Unloading the scene that holds the level ends the run's invasion; rebuilding the level within it does not.
 void PirateShipGameController::watchContext() {
-    const std::string scene = Scenes::ActiveName();
-    _contextWatch =
-        std::make_shared<Subscription>(Scenes::OnUnloadedAsObservable()
-                                           .Where([scene](const std::string& name) { return name == scene; })
-                                           .First()
-                                           .Listen([](const std::string&) { RunContext().Reset(); }));
+    _contextWatch = std::make_shared<Subscription>(
+        Scenes::OnUnloadedAsObservable()
+            .Where([scene = Scenes::ActiveName()](const std::string& name) { return name == scene; })
+            .First()
+            .Listen([](const std::string&) { RunContext().Reset(); }));
 }
 
 void PirateShipGameController::OnDestroy() {

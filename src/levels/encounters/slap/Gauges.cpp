@@ -91,7 +91,7 @@ void BattleGauge::CalcStrendth() {
             : a > MiddleAbove && a < MiddleBelow ? AttackKind::Middle
                                                  : AttackKind::Light;
     const float value = static_cast<float>(_value);
-    _value = static_cast<int>(Lerp(LightShare * value, value, (a - 45) / 45) + 0.5f);
+    _value = static_cast<int>(Round(Lerp(LightShare * value, value, (a - 45) / 45)));
     _parts.attackValue->SetNumber(_value);
 }
 
