@@ -88,6 +88,7 @@ void SpearFishingGameController::OnStart() {
 }
 
 void SpearFishingGameController::OnLateUpdate() {
+    holdSpearBeingTakenUp();
     switch (_currentState) {
     case State::None: break;
     case State::Whittling: whittle(); break;
@@ -163,7 +164,14 @@ void SpearFishingGameController::onNextClicked() {
     _parts.touchCollider->SetActive(false);
     const Transform& hunting = *_parts.huntingTransform;
     SpearController& spear = *_spearController;
+    // The throwing hand takes the spear from the whittling hands at once, and carries it up into the ready pose.
+    _takingUp = spear;
+    _parts.throwingHand->SetActive(true);
+    holdSpearBeingTakenUp();
     spear.TakeUp({hunting.LocalPosition(), hunting.LocalEulerAngles()}, TakeUpSeconds, [this, held = Ref(spear)] {
+        _takingUp = {};
+        _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
+        _parts.throwingHand->GetTransform().SetLocalRotation({});
         if (held)
             held->swayForward();
         _parts.throwingHand->SetActive(held && held == _spearController);
@@ -178,6 +186,18 @@ void SpearFishingGameController::onNextClicked() {
     _nextSpearController = makeSpare(spear);
     _parts.nextButton->GetObject().SetActive(false);
     _parts.gauge->SetActive(false);
+}
+
+void SpearFishingGameController::holdSpearBeingTakenUp() {
+    if (!_takingUp)
+        return;
+    // The hand grips the spear as it does in the ready pose, wherever the spear is on its way there.
+    const Transform& spear = _takingUp->GetTransform();
+    const Transform& hunting = *_parts.huntingTransform;
+    Transform& hand = _parts.throwingHand->GetTransform();
+    const Quaternion huntingToSpear = spear.Rotation() * hunting.Rotation().Inverse();
+    hand.SetPosition(spear.Position() + huntingToSpear * (hand.Parent()->Position() - hunting.Position()));
+    hand.SetRotation(huntingToSpear * hand.Parent()->Rotation());
 }
 
 void SpearFishingGameController::hook(SpearController& spear) {

@@ -94,6 +94,7 @@ private:
     bool isSwipeAreaUnder(Vector2 point) const;
     void onSliceComplete(Ref<SpearController> spear);
     void onNextClicked();
+    void holdSpearBeingTakenUp();
     void hook(SpearController& spear);
     SpearController& makeSpare(SpearController& original);
     void aim();
@@ -112,6 +113,8 @@ private:
     Ref<FishController> _spearedFish;
     Ref<Transform> _lookAtTransform;
     Ref<SpearController> _spearController, _nextSpearController;
+    /// The spear on its way from the whittling hands into the ready pose, if it is.
+    Ref<SpearController> _takingUp;
     Tween _handFling;
     int _fishCaughtCount = 0, _failedCounter = 0, _sliceCounter = 0;
     Vector3 _personCameraForward;
