@@ -35,7 +35,8 @@ constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
 constexpr Shot TrapShot{{-0.32f, 1.65f, -3.05f}, {-0.3f, 0.32f, 0.35f}, 56};
-constexpr Shot ChoiceShot{{0.35f, 1.05f, -1.3f}, {0.18f, 0.2f, 0.05f}, 50};
+/// The castaway and his catch together, between the question and the buttons.
+constexpr Shot ChoiceShot{{-0.75f, 1.95f, -4}, {-0.5f, 0.56f, 0.1f}, 50};
 
 constexpr TrapGame::Settings Trapping{
     .pullDistance = 0.55f, .pullDuration = 0.22f, .minWaypointToPull = 0.5f, .resultDelay = 1.6f};
