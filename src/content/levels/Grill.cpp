@@ -195,9 +195,10 @@ GrillScreen addGrillScreen(SceneObject& ui) {
         .gauge = gauge.frame.GetObject().AddComponent<Gauge>(
             {.graphic = gauge.bar.GetTransform(), .clearRangeGraphic = clearBand, .goodRangeGraphic = goodBand}),
         .finishButton = finish.button.GetObject().AddComponent<FinishButton>({.graphic = finish.button}),
-        .tutorial = Screens::AddTutorial(ui, {.text = "Take it off when it's done!",
+        // The finger presses the button's right end, so that the hand leaves its word readable.
+        .tutorial = Screens::AddTutorial(ui, {.text = "Take it off\nwhen it's done!",
                                               .gesture = Screens::Gesture::Tap,
-                                              .from = {540 + FinishAt.x, FinishAt.y + 40},
+                                              .from = {540 + FinishAt.x + 190, FinishAt.y - 35},
                                               .textHeight = 1440}),
     };
 }
