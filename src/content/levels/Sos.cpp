@@ -58,8 +58,9 @@ void addBeach(SceneObject& root) {
                                          .ToMesh();
     addObstacle(root, driftwood, {{-2.1f, 0, 6.1f}, {0, -20, 0}});
     addObstacle(root, starfish, {{2.2f, 0, 5.6f}, {0, 20, 0}});
-    addObstacle(root, starfish, {{-1.6f, 0, 0.6f}, {0, 50, 0}, Vector3::All(0.8f)});
-    addObstacle(root, shell, {{1.55f, 0, 0.75f}, {0, 150, 0}});
+    // Between the writing area and the buttons, clear of both.
+    addObstacle(root, starfish, {{-1.75f, 0, 1.1f}, {0, 50, 0}, Vector3::All(0.8f)});
+    addObstacle(root, shell, {{1.85f, 0, 1.1f}, {0, 150, 0}});
     addObstacle(root, shell, {{0.7f, 0, 6.6f}, {0, 200, 0}});
 }
 
