@@ -44,8 +44,11 @@ class ReachIn : public Component {
 
 /// The castaway's own hand holds the brand, and lets go when it drops.
 void addHand(SceneObject& root, SceneObject& brand, const PilotLight& light) {
-    Animator& arm =
-        AddFirstPersonArm(brand, HandSide::Right, {.position = {0.6f, 0.08f, -0.03f}, .scale = Vector3::All(ArmScale)});
+    // Gripped near the flame, with the forearm swung down, so that it reaches in from the screen's lower right corner
+    // and the whole hand is seen.
+    Animator& arm = AddFirstPersonArm(
+        brand, HandSide::Right,
+        {.position = {0.45f, 0.08f, -0.03f}, .rotation = {-35, 0, 0}, .scale = Vector3::All(ArmScale)});
     arm.Play("Grip");
     light.OnDropAsObservable().Subscribe(arm, [&arm, &root] {
         arm.GetTransform().SetParent(root.GetTransform());
