@@ -81,6 +81,10 @@ InstancedRenderer& addCopies(SceneObject& parent, std::string name, MeshPtr mesh
 
 // Hoeing.
 
+/// The soil is hoed in this many furrows, each this far from the next; the hoe clears one furrow on each pass.
+constexpr int HoedFurrows = 10;
+constexpr float Furrow = 0.17f, CheckpointDepth = 0.02f;
+
 MeshPtr hoeMesh() {
     static const MeshPtr mesh = [] {
         constexpr Vector3 Heel{-0.02f, 0.2f, 0}, Grip{-0.62f, 1.05f, 0};
@@ -101,8 +105,10 @@ MeshPtr hoeMesh() {
 GardenPrep::GardenPrepHoeController& addHoe(SceneObject& root) {
     constexpr float MarkLift = GardenPrep::GardenPrepGameController::MarkHeight;
     SceneObject& hoe = root.AddChild("Hoe", {{0, SoilTop + 0.01f - MarkLift, -0.75f}});
-    AddModel(hoe, "Blade", hoeMesh(), {{0, MarkLift - 0.03f, 0}, {}, Vector3::All(1.1f)}, {.gloss = 0.3f});
-    hoe.AddComponent<Collider>({.shape = ColliderShape::Box{{0.32f, 0.4f, 0.32f}, {0.05f, MarkLift, 0}}});
+    AddModel(hoe, "Blade", hoeMesh(), {{0, MarkLift - 0.03f, 0}, {}, Vector3::All(0.8f)}, {.gloss = 0.3f});
+    // Its reach across its way is about its blade's width: one furrow at a time.
+    hoe.AddComponent<Collider>(
+        {.shape = ColliderShape::Box{{0.2f, 0.4f, Furrow - 2 * CheckpointDepth}, {0.05f, MarkLift, 0}}});
     hoe.AddComponent<RigidBody>({.isKinematic = true});
     ParticleSystem& dirt = Effects::AddChips(
         hoe, {.position = {0.1f, MarkLift, 0}, .scale = 0.45f, .color = Palette::Soil, .isContinuous = true});
@@ -112,9 +118,9 @@ GardenPrep::GardenPrepHoeController& addHoe(SceneObject& root) {
         {.minX = -0.9f, .maxX = 0.9f, .minZ = -0.15f, .maxZ = 1.65f, .dirtParticle = dirt});
 }
 
-/// A patch of turned soil, laid along the hoe's trail.
+/// A patch of turned soil, laid along the hoe's trail, as wide as the furrow that the hoe clears.
 SceneObject& addTilledMark(SceneObject& root) {
-    static const MeshPtr mesh = Dome(0.17f, 0.02f, 6).Paint(Palette::White).Faceted(0.08f).ToMesh("TilledSoil");
+    static const MeshPtr mesh = Dome(Furrow * 0.6f, 0.02f, 6).Paint(Palette::White).Faceted(0.08f).ToMesh("TilledSoil");
     SceneObject& marks = root.AddChild("TilledSoil");
     InstancedRenderer& copies = addCopies(marks, "Marks", mesh);
     SceneObject& mark = marks.AddChild("Mark");
@@ -145,17 +151,18 @@ SceneObject& addWeeds(SceneObject& root) {
     return layer;
 }
 
-/// Hidden spots that the hoe has to pass over: four rows of four across the soil.
+/// Hidden spots that the hoe has to pass over: a row along each furrow, from the front of the soil to its back.
 std::vector<Ref<GardenPrep::CheckpointController>> addHoeCheckpoints(SceneObject& root) {
-    constexpr int Side = 6;
-    constexpr float Spacing = 0.32f;
+    constexpr int Columns = 6, Rows = HoedFurrows;
+    constexpr float ColumnSpacing = 0.3f;
     std::vector<Ref<GardenPrep::CheckpointController>> checkpoints;
     SceneObject& parent = root.AddChild("Checkpoints");
-    for (int i = 0; i < Side * Side; ++i) {
-        const int row = i / Side, column = i % Side;
-        const Vector3 at{(column - (Side - 1) / 2.0f) * Spacing, SoilTop, (row - (Side - 1) / 2.0f) * Spacing};
+    for (int i = 0; i < Columns * Rows; ++i) {
+        const int row = i / Columns, column = i % Columns;
+        const Vector3 at{(column - (Columns - 1) / 2.0f) * ColumnSpacing, SoilTop, (row - (Rows - 1) / 2.0f) * Furrow};
         SceneObject& checkpoint = parent.AddChild("Checkpoint", {at});
-        checkpoint.AddComponent<Collider>({.shape = ColliderShape::Box{{0.3f, 0.6f, 0.3f}}, .isTrigger = true});
+        checkpoint.AddComponent<Collider>(
+            {.shape = ColliderShape::Box{{0.25f, 0.6f, CheckpointDepth}}, .isTrigger = true});
         checkpoints.emplace_back(checkpoint.AddComponent<GardenPrep::CheckpointController>());
     }
     return checkpoints;

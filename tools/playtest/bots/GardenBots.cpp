@@ -60,8 +60,9 @@ Task<> hoe(Bot& bot, const GardenPrep::GardenPrepGameController& level) {
     using State = GardenPrep::GardenPrepGameController::State;
     co_await bot.Notice([&] { return level.CurrentState() == State::Playing; });
     bot.Phase("hoeing");
-    // Rows across the soil, from the front to the back and again, until the weeds are gone.
-    constexpr float Edge = 0.85f, RowStep = 0.25f;
+    // Rows across the soil, from the front to the back and again, until the weeds are gone: each pass half a furrow
+    // from the last, so that none is missed.
+    constexpr float Edge = 0.85f, RowStep = 0.085f;
     while (level.CurrentState() == State::Playing) {
         for (float z = -Edge; z <= Edge + 0.01f && level.CurrentState() == State::Playing; z += RowStep * 2) {
             co_await dragTo(bot, onPlot(level, {-Edge, 0.08f, z}));
