@@ -26,7 +26,7 @@ using namespace Shapes;
 constexpr float DrillReach = 0.43f, CastawayYaw = 208;
 constexpr float BoardHeight = 0.07f, StrokeSeconds = 0.9f;
 
-constexpr Shot DrillingShot{{0.05f, 1.35f, -2.7f}, {0.05f, 0.62f, 0}, 50};
+constexpr Shot DrillingShot{{0.05f, 1.35f, -2.7f}, {0.05f, 0.76f, 0}, 50};
 /// From his left, so that he has stepped out of the picture when he is put away.
 constexpr Shot BurningShot{{1.5f, 1.05f, -1.7f}, {0, 0.42f, 0}, 50};
 
