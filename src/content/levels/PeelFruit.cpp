@@ -176,7 +176,7 @@ UITutorialControllerV2& addHuskHint(SceneObject& root) {
 }
 
 UITutorialControllerV2& addShakeHint(SceneObject& root) {
-    return Screens::AddTutorial(root, {.text = "Swipe fast, left and right!",
+    return Screens::AddTutorial(root, {.text = "Swipe fast,\nleft and right!",
                                        .gesture = Screens::Gesture::Rub,
                                        .from = {330, 860},
                                        .to = {750, 860}});

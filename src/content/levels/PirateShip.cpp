@@ -289,7 +289,7 @@ DrawDuelGame& addDuel(SceneObject& invasion, const Opponent& opponent, Camera& m
     return duel.AddComponent<DrawDuelGame>({
         .enemyType = opponent.type,
         .camera = camera,
-        .uiTutorial = AddTutorial(duel, {.text = "Drag to swing your sword!",
+        .uiTutorial = AddTutorial(duel, {.text = "Drag to swing\nyour sword!",
                                          .gesture = Gesture::Drag,
                                          .from = {330, 560},
                                          .to = {780, 700},

@@ -324,7 +324,7 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
         .successDetection = addGoal(field),
         .attackParticle = addAttackParticle(field),
         .tutorial = Screens::AddTutorial(
-            root, {.text = "Hold to sneak, let go to freeze!", .gesture = Screens::Gesture::Hold, .from = {540, 560}}),
+            root, {.text = "Hold to sneak,\nlet go to freeze!", .gesture = Screens::Gesture::Hold, .from = {540, 560}}),
         .enemyRed = addBird(field, Kind::RedBird),
         .enemyBlue = addBird(field, Kind::BlueBird),
         .enemyCrocodile = addCrocodile(field),
@@ -411,7 +411,7 @@ LevelControllerBase& buildEscape(const StatuesEscapeData&) {
         .enemyTemplateRed = escapeBird(Kind::RedBird),
         .enemyTemplateBlue = escapeBird(Kind::BlueBird),
         .instanceParent = field.AddChild("Birds").GetTransform(),
-        .uiTutorial = Screens::AddTutorial(root, {.text = "Drag to dodge the birds!",
+        .uiTutorial = Screens::AddTutorial(root, {.text = "Drag to dodge\nthe birds!",
                                                   .gesture = Screens::Gesture::Drag,
                                                   .from = {380, 520},
                                                   .to = {700, 520},
