@@ -24,7 +24,7 @@ constexpr float StumpHeight = 0.49f, StumpRadius = 0.13f;
 /// The skewer waits left of the food, its tip just clear of it, and runs this far past the food's middle.
 constexpr float SkewerStartX = -0.72f, SkewerLength = 0.95f, SkewerTip = 0.38f;
 /// Shown to the camera when it is done.
-constexpr Placement Served{{0.48f, 0.98f, 0}, {-10, 25, 8}};
+constexpr Placement Served{{0.5f, 1.0f, 0.3f}, {-10, 25, 8}};
 
 constexpr Shot SkewerShot{
     {BoardFood.x - 0.05f, BoardFood.y + 0.45f, -2.45f}, {BoardFood.x - 0.12f, BoardFood.y, 0}, 50};
