@@ -233,7 +233,7 @@ TrapGame& addTrapGame(SceneObject& root, CameraBrain& brain) {
 DeterminationCutScene& addChoice(SceneObject& root) {
     SceneObject& scene = root.AddChild("DeterminationCutScene");
     SceneObject& ui = Canvas::Create(scene, "ChoiceScreen", Screens::Order::Level);
-    Screens::AddOutlinedText(ui, "Question", Layout::At(Anchor::Top, {0, -330}, {960, 150}), "Keep it as a pet?", 84);
+    Screens::AddOutlinedText(ui, "Question", Layout::At(Anchor::Top, {0, -290}, {960, 150}), "Keep it as a pet?", 84);
     const Screens::RewardButtonParts keep = Screens::AddRewardButton(
         ui, "Keep", Layout::At(Anchor::Bottom, {0, 560}, Screens::ButtonSize), "Keep it", Screens::Icon::Heart);
     const Screens::ButtonParts grill =
@@ -252,11 +252,12 @@ LoveCutScene& addLove(SceneObject& root, TrapGame& trapGame) {
     SceneObject& scene = root.AddChild("LoveCutScene");
     SceneObject& hearts = Canvas::Create(scene, "Hearts", Screens::Order::Level);
     hearts.SetActive(false);
-    Image& heart = Screens::AddPicture(hearts, "Heart", Layout::At(Anchor::Center, {0, 260}, {300, 300}),
+    // Between the castaway and the animal, over neither.
+    Image& heart = Screens::AddPicture(hearts, "Heart", Layout::At(Anchor::Center, {150, 200}, {260, 260}),
                                        Screens::EmojiSprite(U'❤'));
     Screens::PopIn(heart);
     Screens::Pulse(heart, 0.08f);
-    Screens::AddOutlinedText(hearts, "Welcome", Layout::At(Anchor::Top, {0, -330}, {960, 150}), "A new friend!", 84);
+    Screens::AddOutlinedText(hearts, "Welcome", Layout::At(Anchor::Top, {0, -290}, {960, 150}), "A new friend!", 84);
 
     Timeline love;
     love.Show(hearts, 0.2f, Seconds);
@@ -269,6 +270,11 @@ LoveCutScene& addLove(SceneObject& root, TrapGame& trapGame) {
                           {0.9f, {0, 0.18f, 0}, Ease::OutQuad},
                           {1.1f, {}, Ease::InQuad}});
     }
+    // The castaway lets go of the rope and stands up, glad of his new friend.
+    static const ClipPtr glad = Human::Loop(
+        1.2f, {{0, Human::Even({.head = {-6, 0, 0}, .face = Human::Faces::Glad})},
+               {0.6f, Human::Even({.shift = {0, 0.03f, 0}, .head = {-10, 0, 0}, .face = Human::Faces::Glad})}});
+    love.Play(trapGame.GetObject().GetComponentInChildren<ManModel>()->GetAnimator(), 0.2f, glad, 0.4f);
     love.LastUntil(Seconds);
     ParticleSystem& sparkle = Effects::AddTwinkles(
         scene, {.position = Bait + Vector3{0, 0.3f, 0}, .scale = 0.6f, .color = Palette::Pink, .playsOnEnable = true});
