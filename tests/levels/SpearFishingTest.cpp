@@ -158,6 +158,43 @@ TEST_F(SpearFishingTest, OnlySwipesLongerThanFiftyPixelsSliceAndTheFourthOffersT
     EXPECT_FALSE(Game().Parts().gauge->IsActiveSelf());
 }
 
+TEST_F(SpearFishingTest, TheThrowingHandHoldsTheSpearAllTheWayUpFromTheWhittling) {
+    OpenAndStart("SpearFish");
+    Whittle(SpearFishingGameController::SlicesBeforeNext + 1);
+    const SceneObject& hand = *Game().Parts().throwingHand;
+    const Transform& hunting = *Game().Parts().huntingTransform;
+    const auto gripOn = [](const Transform& holder, Vector3 point) {
+        return holder.Rotation().Inverse() * (point - holder.Position());
+    };
+    // Where the hand grips the spear once the spear is ready.
+    const Vector3 grip = gripOn(hunting, hand.GetTransform().Parent()->Position());
+    Game().Parts().nextButton->Invoke();
+    for (int look = 0; look < 5; ++look) {
+        Play().Wait(0.15f);
+        ASSERT_TRUE(hand.IsActiveInHierarchy()) << look;
+        EXPECT_LT(Distance(gripOn(Game().SpearInHand()->GetTransform(), hand.GetTransform().Position()), grip), 0.005f)
+            << look;
+    }
+    ASSERT_TRUE(WaitUntil([&] { return Game().Parts().targetImage->IsEnabled(); }, 2));
+    EXPECT_TRUE(hand.IsActiveInHierarchy());
+    EXPECT_LT(Distance(hand.GetTransform().LocalPosition(), Vector3::Zero), 0.0001f);
+}
+
+TEST_F(SpearFishingTest, ASpearThrownOnItsWayUpLeavesTheHandBehind) {
+    OpenAndStart("SpearFish");
+    Whittle(SpearFishingGameController::SlicesBeforeNext + 1);
+    Game().Parts().nextButton->Invoke();
+    Play().Wait(0.3f);
+    const Ref<SpearController> thrown = Game().SpearInHand();
+    Drag({0, -10});
+    LetGo();
+    ASSERT_EQ(thrown->CurrentState(), SpearController::State::Flying);
+    ASSERT_TRUE(WaitUntil([&] { return IsReady(); }, 8));
+    const Transform& hand = Game().Parts().throwingHand->GetTransform();
+    EXPECT_TRUE(hand.GetObject().IsActiveInHierarchy());
+    EXPECT_LT(Distance(hand.LocalPosition(), Vector3::Zero), 0.0001f);
+}
+
 TEST_F(SpearFishingTest, ADragTurnsTheViewWithinItsLimits) {
     OpenAndStart("SpearFish");
     StartFishing();

@@ -170,8 +170,7 @@ void SpearFishingGameController::onNextClicked() {
     holdSpearBeingTakenUp();
     spear.TakeUp({hunting.LocalPosition(), hunting.LocalEulerAngles()}, TakeUpSeconds, [this, held = Ref(spear)] {
         _takingUp = {};
-        _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
-        _parts.throwingHand->GetTransform().SetLocalRotation({});
+        restHand();
         if (held)
             held->swayForward();
         _parts.throwingHand->SetActive(held && held == _spearController);
@@ -186,6 +185,12 @@ void SpearFishingGameController::onNextClicked() {
     _nextSpearController = makeSpare(spear);
     _parts.nextButton->GetObject().SetActive(false);
     _parts.gauge->SetActive(false);
+}
+
+void SpearFishingGameController::restHand() {
+    Transform& hand = _parts.throwingHand->GetTransform();
+    hand.SetLocalPosition(Vector3::Zero);
+    hand.SetLocalRotation({});
 }
 
 void SpearFishingGameController::holdSpearBeingTakenUp() {
@@ -250,18 +255,20 @@ void SpearFishingGameController::throwSpear() {
 }
 
 void SpearFishingGameController::flingHand() {
+    // A spear thrown on its way up leaves the hand where it is.
+    _takingUp = {};
     Transform& hand = _parts.throwingHand->GetTransform();
     _handFling.Kill();
     _handFling = Tween::LocalMove(hand, Vector3::Forward * FlingReach, FlingSeconds).OnComplete([this] {
         _parts.throwingHand->SetActive(false);
-        _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
+        restHand();
     });
 }
 
 void SpearFishingGameController::onMiss(bool canMoveForward) {
     _spearController->GetObject().SetActive(true);
     _handFling.Kill();
-    _parts.throwingHand->GetTransform().SetLocalPosition(Vector3::Zero);
+    restHand();
     _parts.throwingHand->SetActive(_currentState != State::Win);
     _spearController->swayForward();
     if (_failedCounter == 0 && _currentState != State::Win) {

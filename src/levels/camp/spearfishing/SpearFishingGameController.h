@@ -95,6 +95,7 @@ private:
     void onSliceComplete(Ref<SpearController> spear);
     void onNextClicked();
     void holdSpearBeingTakenUp();
+    void restHand();
     void hook(SpearController& spear);
     SpearController& makeSpare(SpearController& original);
     void aim();
