@@ -5,6 +5,7 @@
 #include "levels/encounters/statuesescape/StatuesEscapeEnemyController.h"
 #include "levels/encounters/statuesescape/StatuesEscapeGameController.h"
 #include "levels/encounters/statuesescape/StatuesEscapePlayerController.h"
+#include "playtest/driver/Sight.h"
 #include "support/LevelTest.h"
 #include "ui/UITutorialControllerV2.h"
 
@@ -73,6 +74,28 @@ TEST_F(StatuesEscapeTest, ADragFollowsTheFingerWithinItsLimitsAndItsTopSpeed) {
     EXPECT_EQ(CastawayX(), stopped);
     EXPECT_EQ(TurnState(), 0);
     EXPECT_LT(Angle(Castaway().Forward(), Castaway().Parent()->Forward()), 1);
+}
+
+TEST_F(StatuesEscapeTest, TheViewHoldsTheCastawayLargeAndWholeAtEitherEndOfTheLanes) {
+    for (const float side : {1.0f, -1.0f}) {
+        OpenAtTutorial("EscapeRedBirds");
+        Service<InputQueue>().Press(Screen::Center);
+        Play().Step();
+        Service<InputQueue>().Move(Screen::Center + Vector2{side * 1080, 0});
+        Play().Wait(1);
+        Service<InputQueue>().Release();
+        Play().Step();
+        ASSERT_FLOAT_EQ(std::abs(CastawayX()), StatuesEscapePlayerController::RIGHT_END) << side;
+        // His feet, the top of his head, and his shoulders with the arms.
+        const auto seen = [&](Vector3 local) { return Playtest::ScreenPointOf(Castaway().TransformPoint(local)); };
+        for (const Vector3 point :
+             {Vector3{0, 0.05f, 0}, Vector3{0, 1.75f, 0}, Vector3{-0.3f, 1.1f, 0}, Vector3{0.3f, 1.1f, 0}}) {
+            const Vector2 at = seen(point);
+            EXPECT_TRUE(at.x > 0 && at.x < Screen::Width && at.y > 130 && at.y < Screen::Height)
+                << side << ": " << at.x << ", " << at.y;
+        }
+        EXPECT_GT(Distance(seen({-0.3f, 1.1f, 0}), seen({0.3f, 1.1f, 0})), Screen::Width * 0.3f) << side;
+    }
 }
 
 TEST_F(StatuesEscapeTest, AFrameThatTakesNoTimeMovesNobody) {
