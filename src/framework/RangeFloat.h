@@ -16,7 +16,6 @@ public:
 
     constexpr float Min() const { return _min; }
     constexpr float Max() const { return _max; }
-    constexpr float Mid() const { return (_min + _max) * 0.5f; }
     constexpr float Length() const { return _max - _min; }
 
     /// Both ends are inside.

@@ -2,6 +2,8 @@
 
 #include "engine/data/DataNode.h"
 
+#include <optional>
+
 namespace Keldor {
 
 /// The order of the days.

@@ -69,7 +69,6 @@ public:
     Task<> ShowAsync(Type type, std::string title, int winMaterialNum = 0);
     /// Of the latest showing.
     Type GetType() const { return _type; }
-    int WinMaterialNum() const { return _winMaterialNum; }
 
     void OnCreate() override;
     void OnLateUpdate() override;

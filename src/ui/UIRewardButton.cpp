@@ -22,10 +22,6 @@ void UIRewardButton::CancelIfNeed() {
     SetInteractive(true);
 }
 
-bool UIRewardButton::Interactive() const {
-    return _definition.button->IsInteractable();
-}
-
 void UIRewardButton::SetInteractive(bool isInteractive) {
     _definition.button->SetInteractable(isInteractive);
 }

@@ -109,10 +109,6 @@ Pose BothSides(const Pose& pose) {
     return result;
 }
 
-Pose Mix(const Pose& from, const Pose& to, float amount) {
-    return from * (1 - amount) + to * amount;
-}
-
 ClipPtr Once(const std::vector<KeyPose>& keys, std::vector<ClipEvent> events) {
     return clipOf(keys, std::move(events), false);
 }

@@ -52,7 +52,6 @@ private:
 Pose Mirrored(const Pose& pose);
 /// The pose, and the mirror image of each of its bones that has a side.
 Pose BothSides(const Pose& pose);
-Pose Mix(const Pose& from, const Pose& to, float amount);
 
 struct KeyPose {
     float time = 0; ///< Seconds.

@@ -49,7 +49,6 @@ public:
     void ResetTrigger(std::string_view name) { SetFloat(name, 0); }
     float GetFloat(std::string_view name, float ifUnset = 0) const;
     int GetInteger(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
-    bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
 
     /// Poses the bones now, without waiting for the frame's animation stage.
     void Evaluate();

@@ -53,7 +53,6 @@ public:
 
     explicit WeaponArmIK(Definition definition);
 
-    float PositionWeight() const { return _definition.positionWeight; }
     void SetPositionWeight(float weight) { _definition.positionWeight = Clamp01(weight); }
 
     void OnStage(Stage stage) override;

@@ -20,9 +20,6 @@ Task<> advanceEveryFrame(Ref<SceneObject> object, Routine routine, CancellationT
 Rest Rest::Seconds(float seconds) {
     return {Timeout::Scaled(seconds)};
 }
-Rest Rest::RealSeconds(float seconds) {
-    return {Timeout::Real(seconds)};
-}
 
 Routine::Routine(Routine&& other) noexcept : _promise(std::exchange(other._promise, nullptr)) {}
 

@@ -14,7 +14,6 @@ struct Rest {
     /// Until the next step.
     static Rest Frame() { return {}; }
     static Rest Seconds(float seconds);
-    static Rest RealSeconds(float seconds);
     static Rest Until(std::function<bool()> condition) { return {std::move(condition)}; }
 
     std::function<bool()> isOver;

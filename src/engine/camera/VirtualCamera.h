@@ -35,7 +35,6 @@ public:
     float FieldOfView() const { return _definition.fieldOfView; }
     void SetFieldOfView(float degrees) { _definition.fieldOfView = degrees; }
     void SetFollow(Ref<Transform> target) { _definition.follow = target; }
-    void SetLookAt(Ref<Transform> target) { _definition.lookAt = target; }
     /// The followed target has jumped by `delta`: the camera jumps with it, without damping.
     void JumpWithTarget(Vector3 delta) { GetTransform().Translate(delta); }
 

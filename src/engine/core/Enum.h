@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,14 +41,6 @@ std::vector<E> EnumValues() {
         if (!Detail::EnumNames<E>[number].empty())
             values.push_back(static_cast<E>(number));
     return values;
-}
-
-template <class E>
-std::optional<E> ParseEnum(std::string_view name) {
-    for (const E value : EnumValues<E>())
-        if (EnumName(value) == name)
-            return value;
-    return std::nullopt;
 }
 
 } // namespace Keldor

@@ -62,7 +62,6 @@ public:
     int IntOr(int fallback, IntLimits limits = {}) const { return Exists() ? Int(limits) : fallback; }
     float FloatOr(float fallback, FloatLimits limits = {}) const { return Exists() ? Float(limits) : fallback; }
     std::string StringOr(std::string fallback) const { return Exists() ? String() : fallback; }
-    Vector2 Vector2Or(Vector2 fallback) const { return Exists() ? AsVector2() : fallback; }
     Vector3 Vector3Or(Vector3 fallback) const { return Exists() ? AsVector3() : fallback; }
     template <class E>
     E EnumOr(E fallback) const {

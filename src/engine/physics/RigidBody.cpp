@@ -56,11 +56,6 @@ void RigidBody::AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mo
         push().placed.push_back({toImpulse(force, mode), position});
 }
 
-void RigidBody::AddTorque(Vector3 torque, ForceMode mode) {
-    if (!IsKinematic())
-        (ignoresMass(mode) ? push().spin : push().angularImpulse) += torque * durationOf(mode);
-}
-
 void RigidBody::AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier, ForceMode mode) {
     const Bounds box = solidBounds(*this);
     const Vector3 middle = box.IsEmpty() ? Position() : box.Center();

@@ -43,26 +43,20 @@ public:
     bool IsKinematic() const { return _state.isKinematic; }
     /// Becoming kinematic stops it. A velocity set afterwards waits for its release.
     void SetKinematic(bool isKinematic);
-    bool UsesGravity() const { return _state.usesGravity; }
     void SetUsesGravity(bool usesGravity) { change().usesGravity = usesGravity; }
     /// Lets it fall: with gravity, and no longer kinematic.
     void Release();
     float Mass() const { return _state.mass; }
-    void SetMass(float mass) { change().mass = mass; }
-    void SetDrag(float drag) { change().drag = drag; }
     void SetAngularDrag(float drag) { change().angularDrag = drag; }
     void Freeze(FrozenAxes position, FrozenAxes rotation);
 
     Vector3 Velocity() const { return _state.velocity; }
     void SetVelocity(Vector3 velocity) { change().velocity = velocity; }
-    Vector3 AngularVelocity() const { return _state.angularVelocity; }
     void SetAngularVelocity(Vector3 degreesPerSecond) { change().angularVelocity = degreesPerSecond; }
 
     /// Forces are in world space, and take effect in the next fixed step.
     void AddForce(Vector3 force, ForceMode mode = ForceMode::Force);
     void AddForceAtPosition(Vector3 force, Vector3 position, ForceMode mode = ForceMode::Force);
-    /// In the modes that ignore the mass, degrees take the place of metres.
-    void AddTorque(Vector3 torque, ForceMode mode = ForceMode::Force);
     /// Pushes away from a point `upwardsModifier` below `center`. The force fades to nothing at `radius` from `center`;
     /// with a radius of zero it does not fade.
     void AddExplosionForce(float force, Vector3 center, float radius, float upwardsModifier = 0,
@@ -70,7 +64,6 @@ public:
 
     Vector3 Position() const { return GetTransform().Position(); }
     void MovePosition(Vector3 position) { GetTransform().SetPosition(position); }
-    void MoveRotation(Quaternion rotation) { GetTransform().SetRotation(rotation); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -83,7 +76,7 @@ private:
     };
     /// What has been added since the last fixed step.
     struct Pushes {
-        Vector3 impulse, angularImpulse, spin;
+        Vector3 impulse;
         std::vector<PlacedImpulse> placed;
     };
 

@@ -229,14 +229,12 @@ private:
         _object.setLinearFactor(freedomOf(state.frozenPosition));
         _object.setAngularFactor(freedomOf(state.frozenRotation));
         _object.setLinearVelocity(ToBullet(state.velocity) * _object.getLinearFactor());
-        _object.setAngularVelocity(ToBullet(state.angularVelocity + _owner._pushes.spin) * Radians(1) *
-                                   _object.getAngularFactor());
+        _object.setAngularVelocity(ToBullet(state.angularVelocity) * Radians(1) * _object.getAngularFactor());
     }
 
     void takePushes() {
         const RigidBody::Pushes pushes = std::exchange(_owner._pushes, {});
         _object.applyCentralImpulse(ToBullet(pushes.impulse));
-        _object.applyTorqueImpulse(ToBullet(pushes.angularImpulse));
         for (const auto& [impulse, position] : pushes.placed)
             _object.applyImpulse(ToBullet(impulse), ToBullet(position) - _object.getCenterOfMassPosition());
     }

@@ -31,7 +31,6 @@ public:
     float Intensity() const { return _definition.intensity; }
     void SetIntensity(float intensity) { _definition.intensity = intensity; }
     void SetColor(Color color) { _definition.color = color; }
-    void SetRange(float range) { _definition.range = range; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -23,7 +23,6 @@ public:
 
     explicit SpriteRenderer(Definition definition) : _definition(std::move(definition)) {}
 
-    const SpritePtr& GetSprite() const { return _definition.sprite; }
     void SetSprite(SpritePtr sprite) { _definition.sprite = std::move(sprite); }
     Color GetColor() const { return _definition.color; }
     void SetColor(Color color) { _definition.color = color; }

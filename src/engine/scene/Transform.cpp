@@ -51,11 +51,6 @@ void Transform::SetPose(Vector3 position, Quaternion rotation) {
     SetRotation(rotation);
 }
 
-void Transform::RotateAround(Vector3 point, Vector3 axis, float degrees) {
-    const Quaternion turn = Quaternion::AngleAxis(degrees, axis);
-    SetPose(point + turn * (Position() - point), turn * Rotation());
-}
-
 void Transform::LookAt(Vector3 target, Vector3 up) {
     if (const Vector3 direction = (target - Position()).Normalized(); direction != Vector3::Zero)
         SetRotation(Quaternion::LookRotation(direction, up));
@@ -92,14 +87,6 @@ void Transform::SetParent(Transform* parent, Keep keep) {
         SetLocalScale({share(0), share(1), share(2)});
     }
     Service<World>().RefreshActivity(GetObject());
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!_parent)
-        return;
-    std::vector<Transform*>& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + Clamp(index, 0, static_cast<int>(siblings.size())), this);
 }
 
 bool Transform::IsUnder(const Transform& ancestor) const {

@@ -45,7 +45,6 @@ public:
     void Translate(Vector3 offset) { SetPosition(Position() + offset); }
     /// Turns by Euler angles about its own axes.
     void Rotate(Vector3 angles) { SetLocalRotation(_rotation * Quaternion::Euler(angles)); }
-    void RotateAround(Vector3 point, Vector3 axis, float degrees);
     /// Does nothing when the target is its own position.
     void LookAt(Vector3 target, Vector3 up = Vector3::Up);
 
@@ -62,7 +61,6 @@ public:
     void SetParent(Transform& parent, Keep keep = Keep::WorldPose) { SetParent(&parent, keep); }
     /// Copy the list before changing the parents of those in it.
     const std::vector<Transform*>& Children() const { return _children; }
-    void SetSiblingIndex(int index);
     /// Also true of itself.
     bool IsUnder(const Transform& ancestor) const;
     /// The first descendant of that name, depth first, active or not; null when there is none.

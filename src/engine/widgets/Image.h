@@ -24,7 +24,6 @@ public:
     Image(const Layout& layout, Definition definition)
         : Graphic(layout, definition.color), _definition(std::move(definition)) {}
 
-    const SpritePtr& GetSprite() const { return _definition.sprite; }
     void SetSprite(SpritePtr sprite) { _definition.sprite = std::move(sprite); }
     float FillAmount() const { return _definition.fillAmount; }
     void SetFillAmount(float amount) { _definition.fillAmount = Clamp01(amount); }
@@ -55,7 +54,6 @@ public:
     /// Changes show in the next picture.
     std::vector<Vector2>& Points() { return _definition.points; }
     float Width() const { return _definition.width; }
-    void SetWidth(float width) { _definition.width = width; }
 
     void Draw(const Pen& pen) const override;
 

@@ -54,8 +54,6 @@ public:
     /// From the upper anchor to the top right corner: negative when that lies inside.
     Vector2 OffsetMax() const;
     void SetOffsetMax(Vector2 offset);
-    Vector2 AnchorMin() const { return _anchorMin; }
-    Vector2 AnchorMax() const { return _anchorMax; }
     /// Keeps both offsets, so that a widget with none covers exactly that part of its parent.
     void SetAnchors(Vector2 min, Vector2 max);
 

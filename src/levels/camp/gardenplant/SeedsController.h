@@ -40,8 +40,6 @@ class SeedController : public Component {
 public:
     SeedController() = default;
 
-    bool HasLanded() const { return _collided; }
-
     void OnCollisionEnter(const Collision& collision) override;
 
 private:

@@ -70,7 +70,6 @@ public:
     CheckpointController() = default;
 
     Observable<> OnCleared() const { return _onCleared.AsObservable(); }
-    bool IsCleared() const { return _cleared; }
 
     void OnTriggerEnter(Collider& other) override;
 

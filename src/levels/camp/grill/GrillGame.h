@@ -48,8 +48,6 @@ public:
     void Hide() { GetObject().SetActive(false); }
     void PlaySmokeParticle();
 
-    /// From 0, raw, to 1.
-    float GrilledRatio() const { return _grilledRatio; }
     void SetGrilledRatio(float ratio);
 
     void OnCreate() override;

@@ -63,10 +63,6 @@ const RangeFloat& AnimalController::CatchableWaypointRange() const {
     return _animal->CatchableWaypointRange();
 }
 
-Animal& AnimalController::CurrentAnimal() const {
-    return *_animal;
-}
-
 void AnimalController::Initialize() {
     const Animal::Waypoint& first = _animal->Waypoints().at(0);
     Transform& body = _animal->GetAnimalTransform();

@@ -73,7 +73,6 @@ public:
     /// i + t while it walks stretch i, t of the way along.
     float WaypointValue() const { return _waypointValue; }
     const RangeFloat& CatchableWaypointRange() const;
-    Animal& CurrentAnimal() const;
 
     /// At the start of its way, looking along it.
     void Initialize();

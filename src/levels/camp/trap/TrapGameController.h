@@ -117,7 +117,6 @@ public:
     explicit GrillGame(Definition definition) : _definition(definition) {}
 
     VirtualCamera& GetCamera() const;
-    const Grill::GrillGameController& GetGameController() const { return *_definition.gameController; }
     void OnAwake();
     void OnStart();
     /// Ends when the grill has; each of its requests waits for a value of `onProceedLevelInternally`.

@@ -58,7 +58,6 @@ public:
     InvaderType Type() const { return _parts.type; }
     /// The working copy of the retry context.
     const Context& GetContext() const { return _context; }
-    InvasionCutScene& CutScene() const { return *_parts.invasionCutScene; }
     /// Null when it holds no duel with that opponent.
     DrawDuelGame* DuelOf(DrawDuelGame::EnemyType enemy) const;
 

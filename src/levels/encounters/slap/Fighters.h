@@ -75,7 +75,6 @@ public:
     static constexpr const char* GroundTag = "Terrain";
     static constexpr float RayLength = 1.0f, Tolerance = 0.1f;
 
-    bool IsGround() const { return !_diff.has_value(); }
     /// The pending correction, or zero; reading it clears it.
     Vector3 Diff();
 
@@ -122,10 +121,8 @@ public:
     const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
-    bool IsSetuped() const { return _isSetuped; }
     bool IsAttacking() const { return _isAttacking; }
     bool IsAttackHit() const { return _isAttackHit; }
-    bool IsDamaging() const { return _isDamaging; }
     bool IsDead() const { return _isDead; }
     Animator& GetAnimator() const;
     Transform& HitPoint() const { return *_parts.hitPoint; }
@@ -201,14 +198,10 @@ public:
     const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
-    Slap::CheckGround* GetCheckGround() const { return _checkGround.Get(); }
     Animator& GetAnimator() const;
     Transform& HitPoint() const { return *_hitPoint; }
     Animals Animal() const { return _animal; }
-    bool IsSetuped() const { return _isSetuped; }
-    bool IsDamaging() const { return _isDamaging; }
     bool IsDead() const { return _isDead; }
-    IEnemyAttack* EnemyAttack() const { return _enemyAttack.get(); }
 
     Routine Attack(int atkNum, IFighter& fighter, int damage) override;
     Routine Damaged(int damage) override;

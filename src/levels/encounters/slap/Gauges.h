@@ -101,7 +101,6 @@ public:
     const std::string& Name() const { return _name; }
     int Max() const { return _max; }
     int Min() const { return _min; }
-    int PlayCount() const { return _playCount; }
     bool IsPlay() const { return _playCount > 0; }
     /// What the number shows.
     int ShownHealth() const;

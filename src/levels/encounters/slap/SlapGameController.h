@@ -81,7 +81,6 @@ public:
     /// again.
     int RandAttackNum(AttackKind kind);
 
-    const std::array<AttackOrder, AttackCount>& AttackMap() const { return _attackMap; }
     int PlayerTurnCount() const { return _playerTurnCount; }
     State CurrentState() const { return _currentState; }
     int Progress() const { return _progress; }

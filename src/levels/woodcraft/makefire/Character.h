@@ -18,9 +18,6 @@ public:
 
     explicit Character(Definition definition) : _definition(std::move(definition)) {}
 
-    /// Of the drill clip played last; -1 before the first.
-    int AnimationIndex() const { return _animationIndex; }
-
     /// Each subscription plays the next drill clip, with a haptic pulse, and completes when that has ended.
     Observable<> PlayDrillAsync(float speed);
     /// A subscription steps back, and completes after `duration` seconds.

@@ -50,7 +50,6 @@ public:
     void SwitchToHorizontal();
 
     Ref<MeshCutter::CutterTarget> Target() const { return _parts.target; }
-    bool IsCutting() const { return _isCutting; }
 
     void OnFirstFrame() override;
 
