@@ -43,7 +43,6 @@ inline constexpr Color Cotton = Color::Hex(0xFFFDF6);
 
 // Food
 inline constexpr Color Coconut = Color::Hex(0x7B4B2A);
-inline constexpr Color CoconutHusk = Color::Hex(0x8DBB3F);
 inline constexpr Color CoconutFlesh = Color::Hex(0xFFFBEF);
 inline constexpr Color CoconutFibre = Color::Hex(0xF3E2B6);
 inline constexpr Color CoconutWater = Color::Hex(0xBFEAF2);
@@ -55,7 +54,6 @@ inline constexpr Color MangoFlesh = Color::Hex(0xFFC43D);
 inline constexpr Color Berry = Color::Hex(0xD93A5B);
 inline constexpr Color Honey = Color::Hex(0xF7B32B);
 inline constexpr Color Egg = Color::Hex(0xFFF3DC);
-inline constexpr Color Meat = Color::Hex(0xE5746A);
 inline constexpr Color Roast = Color::Hex(0xB5672F);
 
 // Fire and smoke
@@ -71,7 +69,6 @@ inline constexpr Color Skin = Color::Hex(0xF2B48A);
 inline constexpr Color PaleSkin = Color::Hex(0xFAD3B6);
 inline constexpr Color TanSkin = Color::Hex(0xD4915F);
 inline constexpr Color BrownSkin = Color::Hex(0xA2653F);
-inline constexpr Color DarkSkin = Color::Hex(0x6F452E);
 inline constexpr Color Blush = Color::Hex(0xF58E80);
 inline constexpr Color Mouth = Color::Hex(0x8C2F39);
 inline constexpr Color Tongue = Color::Hex(0xF2788A);

@@ -16,7 +16,6 @@ public:
 
     constexpr float Min() const { return _min; }
     constexpr float Max() const { return _max; }
-    constexpr float Length() const { return _max - _min; }
 
     /// Both ends are inside.
     constexpr bool Contains(float value) const { return _min <= value && value <= _max; }

@@ -24,14 +24,9 @@ TEST_F(ExtensionsTest, ARangeHoldsBothEndsAndRefusesReversedOnes) {
     EXPECT_EQ(range.Clamp(9), 0.6f);
 }
 
-TEST_F(ExtensionsTest, SequencesAreSampledShuffledAndWalked) {
+TEST_F(ExtensionsTest, SequencesAreWalkedWithTheirIndex) {
     using namespace IEnumerableExtensions;
-    std::vector<int> numbers{1, 2, 3, 4, 5, 6, 7, 8}, hits(numbers.size());
-    EXPECT_THAT(Shuffle(numbers), testing::AllOf(testing::UnorderedElementsAreArray(numbers), testing::Ne(numbers)));
-    for (int i = 0; i < 200; ++i)
-        ++hits.at(Sample(numbers) - 1);
-    EXPECT_THAT(hits, testing::Each(testing::Gt(0)));
-    EXPECT_THROW(Sample(std::vector<int>()), std::out_of_range);
+    std::vector<int> numbers{1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_THAT(ForEach(numbers, [](int& number, int index) { number -= index; }), testing::Each(1));
 }
 

@@ -7,10 +7,6 @@ bool MixerState::IsPlaying() const {
     return own && !own->isPaused && (own->clip->isLooping || !own->hasEnded);
 }
 
-float MixerState::NormalizedTime() const {
-    return playback() ? playback()->NormalizedTime() : 1;
-}
-
 void MixerState::SetSpeed(float speed) const {
     if (Animator::Playback* own = playback())
         own->speed = speed;

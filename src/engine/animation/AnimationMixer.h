@@ -18,7 +18,6 @@ public:
 
     /// It shows, is not paused, and has not run out.
     bool IsPlaying() const;
-    float NormalizedTime() const;
     void SetSpeed(float speed) const;
     /// Holds the clip where it is; its fade goes on.
     void Pause() const;

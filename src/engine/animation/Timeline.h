@@ -103,9 +103,7 @@ public:
     double Time() const { return _time; }
     void SetTime(double time);
     double Duration() const { return _definition.timeline.Duration(); }
-    double InitialTime() const { return _initialTime; }
     void SetInitialTime(double time) { _initialTime = time; }
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = Max(speed, 0); }
     WrapMode GetWrapMode() const { return _definition.wrapMode; }
 

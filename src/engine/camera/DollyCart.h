@@ -16,7 +16,6 @@ public:
 
     explicit DollyCart(Definition definition) : _definition(definition) {}
 
-    float Speed() const { return _definition.speed; }
     void SetSpeed(float speed) { _definition.speed = speed; }
 
     void OnEnable() override { advance(0); }

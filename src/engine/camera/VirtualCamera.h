@@ -33,7 +33,6 @@ public:
     int Priority() const { return _definition.priority; }
     void SetPriority(int priority) { _definition.priority = priority; }
     float FieldOfView() const { return _definition.fieldOfView; }
-    void SetFieldOfView(float degrees) { _definition.fieldOfView = degrees; }
     void SetFollow(Ref<Transform> target) { _definition.follow = target; }
     /// The followed target has jumped by `delta`: the camera jumps with it, without damping.
     void JumpWithTarget(Vector3 delta) { GetTransform().Translate(delta); }

@@ -47,9 +47,6 @@ double RealNow() {
 long long Frame() {
     return Service<Clock>().frame;
 }
-float Scale() {
-    return Service<Clock>().scale;
-}
 void SetScale(float scale) {
     Service<Clock>().scale = Max(scale, 0);
 }

@@ -19,7 +19,6 @@ double RealNow();
 double UtcNow();
 long long Frame();
 
-float Scale();
 void SetScale(float scale);
 
 } // namespace Keldor::Time

@@ -20,8 +20,6 @@ public:
     Curve(std::initializer_list<Key> keys) : _keys(keys) {}
 
     float Evaluate(float time) const;
-    float Duration() const { return _keys.empty() ? 0 : _keys.back().time; }
-    bool IsEmpty() const { return _keys.empty(); }
 
 private:
     std::vector<Key> _keys;

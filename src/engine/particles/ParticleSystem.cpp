@@ -90,11 +90,6 @@ void ParticleSystem::Stop() {
         system->_isEmitting = false;
 }
 
-void ParticleSystem::Clear() {
-    for (ParticleSystem* system : GetObject().GetComponentsInChildren<ParticleSystem>())
-        system->clear();
-}
-
 bool ParticleSystem::IsAlive() const {
     for (const ParticleSystem* system : GetObject().GetComponentsInChildren<ParticleSystem>())
         if (system->IsActiveAndEnabled() && (system->_isEmitting || system->ParticleCount() > 0))

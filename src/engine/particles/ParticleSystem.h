@@ -35,7 +35,6 @@ public:
     void Play();
     /// The particles that are out live on.
     void Stop();
-    void Clear();
 
     bool IsEmitting() const { return _isEmitting; }
     /// Emitting, or with particles left.

@@ -16,7 +16,6 @@ public:
     explicit Outline(Definition definition) : _definition(definition) {}
 
     const Definition& GetDefinition() const { return _definition; }
-    void SetColor(Color color) { _definition.color = color; }
 
     void OnEnable() override;
     void OnDisable() override;

@@ -24,9 +24,6 @@ public:
     explicit SpriteRenderer(Definition definition) : _definition(std::move(definition)) {}
 
     void SetSprite(SpritePtr sprite) { _definition.sprite = std::move(sprite); }
-    Color GetColor() const { return _definition.color; }
-    void SetColor(Color color) { _definition.color = color; }
-    void SetSize(Vector2 size) { _definition.size = size; }
 
     void Draw(Sketch& sketch, const Camera& camera) const override;
 

@@ -53,7 +53,6 @@ public:
 
     /// Changes show in the next picture.
     std::vector<Vector2>& Points() { return _definition.points; }
-    float Width() const { return _definition.width; }
 
     void Draw(const Pen& pen) const override;
 

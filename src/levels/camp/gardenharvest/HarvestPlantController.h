@@ -5,7 +5,6 @@
 
 namespace Keldor {
 class Animator;
-class BoxCollider;
 } // namespace Keldor
 
 namespace Keldor::GardenHarvest {

@@ -80,7 +80,6 @@ public:
     void SetRatio(float ratio);
     const RangeFloat& ClearRange() const { return _clearRange; }
     void SetClearRange(const RangeFloat& range);
-    const RangeFloat& GoodRange() const { return _goodRange; }
     void SetGoodRange(const RangeFloat& range);
 
 private:
@@ -140,7 +139,6 @@ public:
 
     VirtualCamera& GetCamera() const;
     Transform& GrillTargetTransform() const;
-    const Settings& GetSettings() const { return _definition.settings; }
     void Configure(const Settings& settings);
 
     /// Ends when the cooked food has been carried to the result pose.

@@ -3,6 +3,7 @@
 #include "day/ManModel.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/data/DataNode.h"
 #include "engine/physics/Physics.h"

@@ -167,7 +167,6 @@ public:
     bool IsLevelCompleted() const override { return _isLevelCompleted; }
     bool IsLevelFailed() const override { return _isLevelFailed; }
     Camera& GetMainCamera() const override;
-    Animal::Type AnimalType() const { return _parts.animalType; }
 
 private:
     Task<> mainLoopTask(CancellationToken token);

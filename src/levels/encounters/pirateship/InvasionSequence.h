@@ -27,7 +27,6 @@ public:
 
     explicit InvasionCutScene(Definition definition) : _parts(std::move(definition)) {}
 
-    ShipType Ship() const { return _parts.shipType; }
     /// Shows that ship, and only that one.
     void SetShip(ShipType ship);
 

@@ -38,7 +38,6 @@ public:
 
     void OnDestroy() override;
 
-    const Settings& GetSettings() const { return _parts.settings; }
     /// The one that plays.
     InvasionSequence& Invasion() const;
 

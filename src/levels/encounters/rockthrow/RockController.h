@@ -34,7 +34,6 @@ public:
 
     explicit TrajectoryController(SceneObject& content) : _content(content) {}
 
-    void Show() { _content->SetActive(true); }
     void Hide() { _content->SetActive(false); }
 
 private:

@@ -19,7 +19,6 @@ class IFighter {
 public:
     virtual ~IFighter() = default;
 
-    virtual const std::string& Name() const = 0;
     virtual int Health() const = 0;
     virtual int Strength() const = 0;
     virtual Routine Attack(int atkNum, IFighter& fighter, int damage) = 0;
@@ -118,14 +117,9 @@ public:
 
     void Setup(const std::string& name, int health, int strength);
 
-    const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
-    bool IsAttacking() const { return _isAttacking; }
-    bool IsAttackHit() const { return _isAttackHit; }
-    bool IsDead() const { return _isDead; }
     Animator& GetAnimator() const;
-    Transform& HitPoint() const { return *_parts.hitPoint; }
 
     Routine Attack(int atkNum, IFighter& fighter, int damage) override;
     Routine Damaged(int damage) override;
@@ -147,7 +141,6 @@ private:
     Definition _parts;
     /// The handlers' subscriptions end with it.
     std::optional<Lifetime> _subscriptions;
-    std::string _name;
     int _health = 0, _strength = 0;
     bool _isSetuped = false, _isAttacking = false, _isAttackHit = false, _isDamaging = false, _isDead = false;
 };
@@ -195,13 +188,9 @@ public:
 
     void Setup(const std::string& name, int health, int strength, Animals animal);
 
-    const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
-    Animator& GetAnimator() const;
     Transform& HitPoint() const { return *_hitPoint; }
-    Animals Animal() const { return _animal; }
-    bool IsDead() const { return _isDead; }
 
     Routine Attack(int atkNum, IFighter& fighter, int damage) override;
     Routine Damaged(int damage) override;
@@ -219,12 +208,10 @@ private:
     Definition _parts;
     /// The handlers' subscriptions end with it.
     std::optional<Lifetime> _subscriptions;
-    std::string _name;
     int _health = 0, _strength = 0;
     Ref<Slap::CheckGround> _checkGround;
     Ref<Animator> _animator;
     Ref<Transform> _hitPoint;
-    Animals _animal = Animals::Bear;
     bool _isSetuped = false, _isDamaging = false, _isDead = false;
     std::unique_ptr<IEnemyAttack> _enemyAttack;
 };

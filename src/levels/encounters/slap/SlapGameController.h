@@ -87,7 +87,6 @@ public:
     const Player& GetPlayer() const { return *_parts.player; }
     const Enemy& GetEnemy() const { return *_parts.enemy; }
     const BattleGauge& GetBattleGauge() const { return *_parts.battleGauge; }
-    Ref<SceneObject> SubItem() const { return _subItem; }
 
     /// Run-long: the fight's remembered place and its losses since the last win.
     static SlapMemory& Memory();

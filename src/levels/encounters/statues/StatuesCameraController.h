@@ -26,7 +26,6 @@ public:
     explicit StatuesCameraController(Definition definition) : _parts(definition) {}
 
     Camera& GetCamera() const { return *_parts.camera; }
-    State CurrentState() const { return _state; }
 
     void Setup(Transform& target);
     void Stop() { _state = State::None; }

@@ -30,7 +30,6 @@ public:
     void SetHighlight(bool highlight);
     /// Whether the ray meets the ghost, whatever stands before it.
     bool Raycast(const Ray& ray) const;
-    void Show() { GetObject().SetActive(true); }
     void Hide() { GetObject().SetActive(false); }
 
     void OnCreate() override;
@@ -46,7 +45,6 @@ class PartSubstance : public Component {
 public:
     bool IsLocated() const { return GetObject().IsActiveInHierarchy(); }
     void Show() { GetObject().SetActive(true); }
-    void Hide() { GetObject().SetActive(false); }
     Tween PunchTween(float deltaScale, float duration);
 };
 

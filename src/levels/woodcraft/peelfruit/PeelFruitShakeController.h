@@ -19,7 +19,6 @@ public:
     void ShakeFaster();
     void Shake() { _currentState = State::Shaking; }
     void StopShaking() { _currentState = State::Idle; }
-    State CurrentState() const { return _currentState; }
 
     void OnFirstFrame() override;
     void OnUpdate() override;
