@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/Observable.h"
+#include "engine/core/Random.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
@@ -9,6 +10,29 @@
 namespace Keldor {
 
 namespace IEnumerableExtensions {
+
+template <class Source>
+bool IsEmpty(const Source& source) {
+    return std::begin(source) == std::end(source);
+}
+
+/// A shuffled copy.
+template <class Source>
+auto Shuffle(const Source& source, RandomGenerator& random = Random::Generator()) {
+    std::vector<std::decay_t<decltype(*std::begin(source))>> shuffled(std::begin(source), std::end(source));
+    for (int n = static_cast<int>(shuffled.size()); n >= 2; --n)
+        std::swap(shuffled[random.Integer(0, n)], shuffled[n - 1]);
+    return shuffled;
+}
+
+/// A random index below `count`; throws std::out_of_range when there is none.
+int SampleIndex(std::size_t count);
+
+/// One random element; throws std::out_of_range when there is none.
+template <class Source>
+auto Sample(const Source& source) {
+    return *std::next(std::begin(source), SampleIndex(std::distance(std::begin(source), std::end(source))));
+}
 
 /// `action` takes the element, or the element and its index.
 template <class Source, class Action>

@@ -16,6 +16,8 @@ public:
 
     constexpr float Min() const { return _min; }
     constexpr float Max() const { return _max; }
+    constexpr float Mid() const { return (_min + _max) * 0.5f; }
+    constexpr float Length() const { return _max - _min; }
 
     /// Both ends are inside.
     constexpr bool Contains(float value) const { return _min <= value && value <= _max; }

@@ -22,6 +22,10 @@ void UIRewardButton::CancelIfNeed() {
     SetInteractive(true);
 }
 
+bool UIRewardButton::Interactive() const {
+    return _definition.button->IsInteractable();
+}
+
 void UIRewardButton::SetInteractive(bool isInteractive) {
     _definition.button->SetInteractable(isInteractive);
 }

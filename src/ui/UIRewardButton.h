@@ -26,6 +26,7 @@ public:
     const std::string& LogName() const { return _logName; }
     void SetLogName(std::string logName) { _logName = std::move(logName); }
     /// An earned reward switches it off, until its owner switches it on again.
+    bool Interactive() const;
     void SetInteractive(bool isInteractive);
     bool IsLoading() const { return _isLoading; }
 

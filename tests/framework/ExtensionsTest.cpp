@@ -24,9 +24,14 @@ TEST_F(ExtensionsTest, ARangeHoldsBothEndsAndRefusesReversedOnes) {
     EXPECT_EQ(range.Clamp(9), 0.6f);
 }
 
-TEST_F(ExtensionsTest, SequencesAreWalkedWithTheirIndex) {
+TEST_F(ExtensionsTest, SequencesAreSampledShuffledAndWalked) {
     using namespace IEnumerableExtensions;
-    std::vector<int> numbers{1, 2, 3, 4, 5, 6, 7, 8};
+    std::vector<int> numbers{1, 2, 3, 4, 5, 6, 7, 8}, hits(numbers.size());
+    EXPECT_THAT(Shuffle(numbers), testing::AllOf(testing::UnorderedElementsAreArray(numbers), testing::Ne(numbers)));
+    for (int i = 0; i < 200; ++i)
+        ++hits.at(Sample(numbers) - 1);
+    EXPECT_THAT(hits, testing::Each(testing::Gt(0)));
+    EXPECT_THROW(Sample(std::vector<int>()), std::out_of_range);
     EXPECT_THAT(ForEach(numbers, [](int& number, int index) { number -= index; }), testing::Each(1));
 }
 

@@ -27,6 +27,7 @@ public:
     explicit DayCamera(Definition definition) : _definition(definition) {}
 
     Camera& GetCamera() const { return *_definition.camera; }
+    bool CanDrag() const { return _canDrag; }
     void SetCanDrag(bool canDrag) { _canDrag = canDrag; }
 
     /// At once, to the pose in which it was created.

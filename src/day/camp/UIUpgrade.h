@@ -36,6 +36,7 @@ public:
     void Refresh(bool isReward, int level, int maxLevel, int cost, bool isActive);
     void CancelIfNeed();
 
+    bool IsBusy() const { return _isBusy; }
     void SetBusy(bool isBusy) { _isBusy = isBusy; }
     bool IsReward() const { return _isReward; }
     /// It is not greyed.

@@ -48,6 +48,8 @@ public:
     void Hide() { GetObject().SetActive(false); }
     void PlaySmokeParticle();
 
+    /// From 0, raw, to 1.
+    float GrilledRatio() const { return _grilledRatio; }
     void SetGrilledRatio(float ratio);
 
     void OnCreate() override;
@@ -80,6 +82,7 @@ public:
     void SetRatio(float ratio);
     const RangeFloat& ClearRange() const { return _clearRange; }
     void SetClearRange(const RangeFloat& range);
+    const RangeFloat& GoodRange() const { return _goodRange; }
     void SetGoodRange(const RangeFloat& range);
 
 private:

@@ -64,8 +64,11 @@ public:
 
     explicit VerticalMeter(Definition definition) : _definition(definition) {}
 
+    float MoveAreaHeight() const { return _moveAreaHeight; }
     void SetMoveAreaHeight(float height);
+    float ClearAreaHeight() const { return _clearAreaHeight; }
     void SetClearAreaHeight(float height);
+    float GoodAreaHeight() const { return _goodAreaHeight; }
     void SetGoodAreaHeight(float height);
 
 private:

@@ -119,6 +119,10 @@ void AnimalController::PlayIdle() {
     _animal->PlayIdle();
 }
 
+void AnimalController::PlayEat() {
+    _animal->PlayEat();
+}
+
 void AnimalController::HoldFood() {
     _animal->HoldFoodIfExist();
 }

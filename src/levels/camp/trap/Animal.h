@@ -68,6 +68,7 @@ public:
 
     explicit AnimalController(Definition definition) : _definition(std::move(definition)) {}
 
+    Animal::Type Type() const { return _definition.type; }
     void SetType(Animal::Type type);
     /// i + t while it walks stretch i, t of the way along.
     float WaypointValue() const { return _waypointValue; }
@@ -80,6 +81,7 @@ public:
     /// From where it is to the end of its way.
     Task<> RunAwayTask(CancellationToken token);
     void PlayIdle();
+    void PlayEat();
     void HoldFood();
 
     void OnCreate() override { SetType(_definition.type); }

@@ -81,6 +81,7 @@ public:
     VirtualCamera& GetCamera() const;
     const Settings& GetSettings() const { return _definition.settings; }
     const AnimalController& GetAnimal() const { return *_definition.animal; }
+    Animal::Type AnimalType() const { return _definition.animalType; }
     void SetAnimalType(Animal::Type type);
 
     void Initialize(Animal::Type animalType);

@@ -27,6 +27,7 @@ public:
 
     explicit InvasionCutScene(Definition definition) : _parts(std::move(definition)) {}
 
+    ShipType Ship() const { return _parts.shipType; }
     /// Shows that ship, and only that one.
     void SetShip(ShipType ship);
 

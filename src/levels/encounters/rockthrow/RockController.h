@@ -34,6 +34,7 @@ public:
 
     explicit TrajectoryController(SceneObject& content) : _content(content) {}
 
+    void Show() { _content->SetActive(true); }
     void Hide() { _content->SetActive(false); }
 
 private:

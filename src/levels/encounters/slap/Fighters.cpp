@@ -88,6 +88,7 @@ void ParticleAutoDestroy::OnEnable() {
 }
 
 void Player::Setup(const std::string& name, int health, int strength) {
+    _name = name;
     _health = health;
     _strength = strength;
     _parts.look.healthGauge->Setup(name, health);
@@ -179,9 +180,11 @@ std::unique_ptr<IEnemyAttack> EnemyAttackFactory::Create(Animals animal) {
 }
 
 void Enemy::Setup(const std::string& name, int health, int strength, Animals animal) {
+    _name = name;
     _health = health;
     _strength = strength;
     _parts.look.healthGauge->Setup(name, health);
+    _animal = animal;
     _enemyAttack = EnemyAttackFactory::Create(animal);
     SceneObject& model = *_parts.animals.at(static_cast<std::size_t>(animal));
     _animator = model.GetComponent<Animator>();
@@ -200,6 +203,10 @@ void Enemy::Setup(const std::string& name, int health, int strength, Animals ani
     _checkGround = model.GetComponent<Slap::CheckGround>();
     model.SetActive(true);
     _isSetuped = true;
+}
+
+Animator& Enemy::GetAnimator() const {
+    return *_animator;
 }
 
 void Enemy::onDamage() {

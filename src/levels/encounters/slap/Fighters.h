@@ -19,6 +19,7 @@ class IFighter {
 public:
     virtual ~IFighter() = default;
 
+    virtual const std::string& Name() const = 0;
     virtual int Health() const = 0;
     virtual int Strength() const = 0;
     virtual Routine Attack(int atkNum, IFighter& fighter, int damage) = 0;
@@ -74,6 +75,7 @@ public:
     static constexpr const char* GroundTag = "Terrain";
     static constexpr float RayLength = 1.0f, Tolerance = 0.1f;
 
+    bool IsGround() const { return !_diff.has_value(); }
     /// The pending correction, or zero; reading it clears it.
     Vector3 Diff();
 
@@ -117,8 +119,14 @@ public:
 
     void Setup(const std::string& name, int health, int strength);
 
+    const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
+    bool IsSetuped() const { return _isSetuped; }
+    bool IsAttacking() const { return _isAttacking; }
+    bool IsAttackHit() const { return _isAttackHit; }
+    bool IsDamaging() const { return _isDamaging; }
+    bool IsDead() const { return _isDead; }
     Animator& GetAnimator() const;
 
     Routine Attack(int atkNum, IFighter& fighter, int damage) override;
@@ -141,6 +149,7 @@ private:
     Definition _parts;
     /// The handlers' subscriptions end with it.
     std::optional<Lifetime> _subscriptions;
+    std::string _name;
     int _health = 0, _strength = 0;
     bool _isSetuped = false, _isAttacking = false, _isAttackHit = false, _isDamaging = false, _isDead = false;
 };
@@ -188,9 +197,17 @@ public:
 
     void Setup(const std::string& name, int health, int strength, Animals animal);
 
+    const std::string& Name() const override { return _name; }
     int Health() const override { return _health; }
     int Strength() const override { return _strength; }
+    Slap::CheckGround* GetCheckGround() const { return _checkGround.Get(); }
+    Animator& GetAnimator() const;
     Transform& HitPoint() const { return *_hitPoint; }
+    Animals Animal() const { return _animal; }
+    bool IsSetuped() const { return _isSetuped; }
+    bool IsDamaging() const { return _isDamaging; }
+    bool IsDead() const { return _isDead; }
+    IEnemyAttack* EnemyAttack() const { return _enemyAttack.get(); }
 
     Routine Attack(int atkNum, IFighter& fighter, int damage) override;
     Routine Damaged(int damage) override;
@@ -208,10 +225,12 @@ private:
     Definition _parts;
     /// The handlers' subscriptions end with it.
     std::optional<Lifetime> _subscriptions;
+    std::string _name;
     int _health = 0, _strength = 0;
     Ref<Slap::CheckGround> _checkGround;
     Ref<Animator> _animator;
     Ref<Transform> _hitPoint;
+    Animals _animal = Animals::Bear;
     bool _isSetuped = false, _isDamaging = false, _isDead = false;
     std::unique_ptr<IEnemyAttack> _enemyAttack;
 };

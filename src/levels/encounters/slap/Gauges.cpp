@@ -104,7 +104,9 @@ int HealthGauge::ShownHealth() const {
 
 void HealthGauge::Setup(const std::string& name, int health) {
     constexpr std::size_t LongName = 8;
+    _name = name;
     _max = health;
+    _min = 0;
     (name.size() < LongName ? _parts.name : _parts.nameLong)->SetText(name);
     _parts.health->SetNumber(health);
 }

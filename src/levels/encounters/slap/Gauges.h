@@ -40,9 +40,12 @@ public:
 
     explicit BattleGauge(Definition definition) : _parts(definition) {}
 
+    Vector3 Max() const { return _max; }
+    Vector3 Min() const { return _min; }
     bool IsPlay() const { return _isPlay; }
     AttackKind Kind() const { return _kind; }
     int Value() const { return _value; }
+    float Speed() const { return _speed; }
     float Delay() const { return _delay; }
     /// The arrow's angle, from MinAngle to MaxAngle.
     float ArrowAngle() const { return _arrowAngle; }
@@ -95,6 +98,11 @@ public:
 
     explicit HealthGauge(Definition definition) : _parts(definition) {}
 
+    const std::string& Name() const { return _name; }
+    int Max() const { return _max; }
+    int Min() const { return _min; }
+    int PlayCount() const { return _playCount; }
+    bool IsPlay() const { return _playCount > 0; }
     /// What the number shows.
     int ShownHealth() const;
 
@@ -118,8 +126,8 @@ private:
     bool step(Animation& animation);
 
     Definition _parts;
-    /// The health that fills the bar.
-    int _max = 0;
+    std::string _name;
+    int _max = 0, _min = 0;
     int _playCount = 0;
     Animation _popDamage, _helthDown, _changeGreenGauge, _changeRedGauge;
 };

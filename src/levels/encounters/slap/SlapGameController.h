@@ -81,12 +81,14 @@ public:
     /// again.
     int RandAttackNum(AttackKind kind);
 
+    const std::array<AttackOrder, AttackCount>& AttackMap() const { return _attackMap; }
     int PlayerTurnCount() const { return _playerTurnCount; }
     State CurrentState() const { return _currentState; }
     int Progress() const { return _progress; }
     const Player& GetPlayer() const { return *_parts.player; }
     const Enemy& GetEnemy() const { return *_parts.enemy; }
     const BattleGauge& GetBattleGauge() const { return *_parts.battleGauge; }
+    Ref<SceneObject> SubItem() const { return _subItem; }
 
     /// Run-long: the fight's remembered place and its losses since the last win.
     static SlapMemory& Memory();

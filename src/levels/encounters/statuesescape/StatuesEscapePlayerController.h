@@ -24,6 +24,8 @@ public:
 
     explicit StatuesEscapePlayerController(Definition definition) : _parts(definition) {}
 
+    /// Input is read only while it is set.
+    bool IsOperatable() const { return _isOperatable; }
     void SetOperatable(bool isOperatable) { _isOperatable = isOperatable; }
     void PlaySuccess();
     void PlayEscape();

@@ -25,8 +25,11 @@ public:
 
     explicit HorizontalGauge(Definition definition) : _parts(definition) {}
 
+    float MoveAreaWidth() const { return _parts.moveAreaWidth; }
     void SetMoveAreaWidth(float width);
+    float GoodAreaWidth() const { return _parts.goodAreaWidth; }
     void SetGoodAreaWidth(float width);
+    float PerfectAreaWidth() const { return _parts.perfectAreaWidth; }
     void SetPerfectAreaWidth(float width);
     float NormalizedHeadPosition() const { return _parts.normalizedHeadPosition; }
     /// Kept between 0 and 1.

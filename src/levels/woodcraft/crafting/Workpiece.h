@@ -30,6 +30,7 @@ public:
     void SetHighlight(bool highlight);
     /// Whether the ray meets the ghost, whatever stands before it.
     bool Raycast(const Ray& ray) const;
+    void Show() { GetObject().SetActive(true); }
     void Hide() { GetObject().SetActive(false); }
 
     void OnCreate() override;
@@ -45,6 +46,7 @@ class PartSubstance : public Component {
 public:
     bool IsLocated() const { return GetObject().IsActiveInHierarchy(); }
     void Show() { GetObject().SetActive(true); }
+    void Hide() { GetObject().SetActive(false); }
     Tween PunchTween(float deltaScale, float duration);
 };
 

@@ -17,6 +17,7 @@ public:
     void PlaySmoke() { _definition.smokeParticle->Play(); }
     void StopSmoke() { _definition.smokeParticle->Stop(); }
     void PlayFire() { _definition.fireParticle->Play(); }
+    void StopFire() { _definition.fireParticle->Stop(); }
 
 private:
     Definition _definition;
