@@ -54,16 +54,9 @@ Routine Together(Routine first, Routine second) {
     }
 }
 
-void AttackCallback::OnCreate() {
-    _animator->OnEventAsObservable("AttackEnter").Subscribe(*this, [this] { AttackEnter(); });
-    _animator->OnEventAsObservable("Attack").Subscribe(*this, [this] { Attack(); });
-    _animator->OnEventAsObservable("AttackExit").Subscribe(*this, [this] { AttackExit(); });
-}
-
-void DamageCallback::OnCreate() {
-    _animator->OnEventAsObservable("DamageEnter").Subscribe(*this, [this] { DamageEnter(); });
-    _animator->OnEventAsObservable("Damage").Subscribe(*this, [this] { Damage(); });
-    _animator->OnEventAsObservable("DamageExit").Subscribe(*this, [this] { DamageExit(); });
+void ClipEventRelay::OnCreate() {
+    for (const Timing timing : {Enter, Moment, Exit})
+        _animator->OnEventAsObservable(_names.at(timing)).Subscribe(*this, [this, timing] { raise(timing); });
 }
 
 Vector3 CheckGround::Diff() {

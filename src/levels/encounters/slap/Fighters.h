@@ -7,6 +7,7 @@
 #include "engine/scene/SceneObject.h"
 #include "levels/encounters/slap/SlapData.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -29,44 +30,55 @@ public:
     virtual Routine Victory() = 0;
 };
 
-/// Turns a model's clip events "AttackEnter", "Attack" and "AttackExit" into events of its own.
-class AttackCallback : public Component {
+/// Turns three of a model's clip events, raised as a motion begins, at its moment and as it ends, into events of its
+/// own. The two kinds below name them.
+class ClipEventRelay : public Component {
 public:
-    explicit AttackCallback(Animator& animator) : _animator(animator) {}
-
-    Observable<> OnAttackEnter() const { return _onAttackEnter.AsObservable(); }
-    Observable<> OnAttack() const { return _onAttack.AsObservable(); }
-    Observable<> OnAttackExit() const { return _onAttackExit.AsObservable(); }
-
-    void AttackEnter() { _onAttackEnter.Emit(); }
-    void Attack() { _onAttack.Emit(); }
-    void AttackExit() { _onAttackExit.Emit(); }
+    /// The clip events' names: at the beginning, at the moment and at the end.
+    using EventNames = std::array<const char*, 3>;
 
     void OnCreate() override;
 
+protected:
+    enum Timing { Enter, Moment, Exit };
+
+    ClipEventRelay(Animator& animator, EventNames names) : _animator(animator), _names(names) {}
+
+    Observable<> heard(Timing timing) const { return _events.at(timing).AsObservable(); }
+    void raise(Timing timing) const { _events.at(timing).Emit(); }
+
 private:
     Ref<Animator> _animator;
-    Subject<> _onAttackEnter, _onAttack, _onAttackExit;
+    EventNames _names;
+    std::array<Subject<>, 3> _events;
 };
 
-/// The same for "DamageEnter", "Damage" and "DamageExit".
-class DamageCallback : public Component {
+/// The slap's events: "AttackEnter", "Attack" at the contact, and "AttackExit".
+class AttackCallback : public ClipEventRelay {
 public:
-    explicit DamageCallback(Animator& animator) : _animator(animator) {}
+    explicit AttackCallback(Animator& animator) : ClipEventRelay(animator, {"AttackEnter", "Attack", "AttackExit"}) {}
 
-    Observable<> OnDamageEnter() const { return _onDamageEnter.AsObservable(); }
-    Observable<> OnDamage() const { return _onDamage.AsObservable(); }
-    Observable<> OnDamageExit() const { return _onDamageExit.AsObservable(); }
+    Observable<> OnAttackEnter() const { return heard(Enter); }
+    Observable<> OnAttack() const { return heard(Moment); }
+    Observable<> OnAttackExit() const { return heard(Exit); }
 
-    void DamageEnter() { _onDamageEnter.Emit(); }
-    void Damage() { _onDamage.Emit(); }
-    void DamageExit() { _onDamageExit.Emit(); }
+    void AttackEnter() { raise(Enter); }
+    void Attack() { raise(Moment); }
+    void AttackExit() { raise(Exit); }
+};
 
-    void OnCreate() override;
+/// The flinch's events: "DamageEnter", "Damage" and "DamageExit".
+class DamageCallback : public ClipEventRelay {
+public:
+    explicit DamageCallback(Animator& animator) : ClipEventRelay(animator, {"DamageEnter", "Damage", "DamageExit"}) {}
 
-private:
-    Ref<Animator> _animator;
-    Subject<> _onDamageEnter, _onDamage, _onDamageExit;
+    Observable<> OnDamageEnter() const { return heard(Enter); }
+    Observable<> OnDamage() const { return heard(Moment); }
+    Observable<> OnDamageExit() const { return heard(Exit); }
+
+    void DamageEnter() { raise(Enter); }
+    void Damage() { raise(Moment); }
+    void DamageExit() { raise(Exit); }
 };
 
 /// Finds how far its object floats over the terrain: between 0.1 and 1.0 metres, or not at all.
