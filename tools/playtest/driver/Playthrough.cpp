@@ -42,8 +42,12 @@ double threadProcessorSeconds() {
     return now.tv_sec + now.tv_nsec * 1e-9;
 }
 
+long long hundredths(double value) {
+    return static_cast<long long>(Round(value * 100));
+}
+
 double rounded(double value) {
-    return Round(value * 100) / 100.0;
+    return hundredths(value) / 100.0;
 }
 
 void setAdTrouble(Ads ads) {
@@ -214,12 +218,14 @@ void Playthrough::step(float seconds) {
         _mostTriangles = Max(_mostTriangles, drawing->Stats().triangles);
         _mostDrawCalls = Max(_mostDrawCalls, drawing->Stats().drawCalls);
     }
-    _frameMilliseconds.push_back((wallSeconds() - start) * 1000);
+    const double milliseconds = (wallSeconds() - start) * 1000;
+    ++_frameCounts[hundredths(milliseconds)];
+    ++_frameCount;
     if (const double processor = (threadProcessorSeconds() - processorStart) * 1000;
         processor > _longestFrame.processorMilliseconds) {
         const std::vector<LevelControllerBase*> levels = LevelsInScene();
         _longestFrame = {.frame = Time::Frame(),
-                         .milliseconds = _frameMilliseconds.back(),
+                         .milliseconds = milliseconds,
                          .processorMilliseconds = processor,
                          .phase = _phase,
                          .scene = std::string(Scenes::ActiveName()),
@@ -299,9 +305,14 @@ std::uint64_t Playthrough::StateHash() const {
 }
 
 std::string Playthrough::Report(bool isAimMet) const {
-    std::vector<float> times = _frameMilliseconds;
-    std::ranges::sort(times);
-    const auto rank = [&](double share) { return times.empty() ? 0 : rounded(times[(times.size() - 1) * share]); };
+    const auto rank = [&](double share) {
+        const auto index = static_cast<long long>((_frameCount - 1) * share);
+        long long below = 0;
+        for (const auto& [time, count] : _frameCounts)
+            if ((below += count) > index)
+                return time / 100.0;
+        return 0.0;
+    };
     const PlayerData& player = PlayerData::Data();
     constexpr const char* Outcomes[] = {"open", "won", "lost"};
 

@@ -4,6 +4,7 @@
 #include "playtest/driver/Bot.h"
 #include "playtest/driver/TemporaryFolder.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -98,7 +99,9 @@ private:
     std::string _phase;
     bool _isShotDue = false;
     double _nextShotTime = 0, _wallStart;
-    std::vector<float> _frameMilliseconds;
+    /// How many frames took each number of hundredths of a millisecond, so that a long run does not grow.
+    std::map<long long, long long> _frameCounts;
+    long long _frameCount = 0;
     /// The frame that took the most processor time of this thread, and what it was doing.
     struct LongestFrame {
         long long frame = 0;
