@@ -20,7 +20,9 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <malloc.h>
 #include <set>
+#include <unistd.h>
 
 namespace Keldor::Playtest {
 namespace {
@@ -40,6 +42,16 @@ double threadProcessorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return now.tv_sec + now.tv_nsec * 1e-9;
+}
+
+constexpr double Mebibyte = 1 << 20;
+
+/// Of the whole process, as the system counts it.
+double residentBytes() {
+    std::ifstream statm("/proc/self/statm");
+    long long pages = 0, residentPages = 0;
+    statm >> pages >> residentPages;
+    return static_cast<double>(residentPages) * sysconf(_SC_PAGESIZE);
 }
 
 long long hundredths(double value) {
@@ -144,7 +156,15 @@ void Playthrough::PlayLevel() {
 
 void Playthrough::PlayDays(int count) {
     const int lastDay = PlayerData::Data().currentDay + count;
-    PlayUntil([&] { return PlayerData::Data().currentDay >= lastDay && CanPress("Start"); });
+    int reportedDay = 0;
+    PlayUntil([&] {
+        const int day = PlayerData::Data().currentDay;
+        if (day == reportedDay || !CanPress("Start"))
+            return false;
+        reportCamp();
+        reportedDay = day;
+        return day >= lastDay;
+    });
     takeShot("camp");
     _outcome = Outcome::Won;
 }
@@ -158,6 +178,18 @@ void Playthrough::PlayMonkey(float minutes) {
     }
     // Whatever state that has left, the bot must be able to finish the day from it.
     PlayDays(1);
+}
+
+void Playthrough::reportCamp() const {
+    const struct mallinfo2 heap = mallinfo2();
+    const std::string line = DataWriter()
+                                 .SetInt("camp_day", PlayerData::Data().currentDay)
+                                 .SetInt("objects", AllObjects().size())
+                                 .SetDouble("resident_mib", rounded(residentBytes() / Mebibyte))
+                                 .SetDouble("heap_mib", rounded((heap.uordblks + heap.hblkhd) / Mebibyte))
+                                 .SetDouble("game_seconds", rounded(Time::Now()))
+                                 .ToJson();
+    fmt::print(stderr, "{}\n", line);
 }
 
 void Playthrough::thrash(RandomGenerator& random) {

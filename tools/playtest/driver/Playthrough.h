@@ -52,7 +52,8 @@ public:
 
     /// Until the level is won, or lost if the options say so; when idle, for two minutes.
     void PlayLevel();
-    /// Until the camp of the day that many days on.
+    /// Until the camp of the day that many days on. At each camp, a line of JSON on standard error gives the day (by
+    /// then saved), the live objects and the memory in use.
     void PlayDays(int count);
     /// Plays on, broken into by random taps, drags, long frames and ad outcomes.
     void PlayMonkey(float minutes);
@@ -82,6 +83,7 @@ private:
     /// Logs an error when the view flies through a palm, a bush or a rock, once in each flight.
     void watchFlight();
     void takeShot(const std::string& label);
+    void reportCamp() const;
     Renderer& renderer();
 
     Options _options;
