@@ -251,10 +251,10 @@ ManModel& addSneakingCastaway(SceneObject& field) {
     return castaway;
 }
 
-/// Worn over his head and shoulders; it falls off when he is caught.
-RigidBody& addBush(SceneObject& field, ManModel& castaway) {
+/// Worn over his head and shoulders; it falls off when he is caught, and leaves the picture with him when he wins.
+RigidBody& addBush(ManModel& castaway) {
     static const MeshPtr mesh = Bush(4).Scale({0.75f, 1.4f, 0.75f}).ToMesh("Disguise");
-    SceneObject& bush = field.AddChild("Bush", {CastawayStart});
+    SceneObject& bush = castaway.GetObject().AddChild("Bush");
     AddModel(bush, "Leaves", mesh, {{0, 0.6f, 0}});
     bush.AddComponent<Collider>({.shape = ColliderShape::Sphere{0.5f, {0, 1.1f, 0}}});
     bush.AddComponent<ParentConstraint>({.source = castaway.GetTransform()});
@@ -309,7 +309,7 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
     SceneObject& field = root.AddChild("Field");
     addWayside(field);
     ManModel& castaway = addSneakingCastaway(field);
-    RigidBody& bush = addBush(field, castaway);
+    RigidBody& bush = addBush(castaway);
     SceneObject& player = castaway.GetObject();
     auto& sneaker = player.AddComponent<Statues::StatuesPlayerController>({
         .manModel = castaway,
