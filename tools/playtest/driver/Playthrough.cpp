@@ -120,8 +120,16 @@ void Playthrough::Quit() {
 }
 
 void Playthrough::Start(int day) {
-    if (day > 0)
-        PlayerData::Data().currentDay = day;
+    // The teaching days that light the bonfire, build the shelter and make the garden: a start after them finds the
+    // camp as a player who had played them would.
+    constexpr int BonfireDay = 1, ShelterDay = 3, GardenDay = 5;
+    if (day > 0) {
+        PlayerData& player = PlayerData::Data();
+        player.currentDay = day;
+        player.isBonfireUnlocked = player.isBonfireUnlocked || day > BonfireDay;
+        player.isUpgradeUnlocked = player.isUpgradeUnlocked || day > ShelterDay;
+        player.isGardenUnlocked = player.isGardenUnlocked || day > GardenDay;
+    }
     _game->Start();
 }
 
