@@ -259,10 +259,11 @@ void Playthrough::step(float seconds) {
         _mostDrawCalls = Max(_mostDrawCalls, drawing->Stats().drawCalls);
     }
     const double milliseconds = (wallSeconds() - start) * 1000;
+    const double processor = (threadProcessorSeconds() - processorStart) * 1000;
     ++_frameCounts[hundredths(milliseconds)];
+    ++_frameProcessorCounts[hundredths(processor)];
     ++_frameCount;
-    if (const double processor = (threadProcessorSeconds() - processorStart) * 1000;
-        processor > _longestFrame.processorMilliseconds) {
+    if (processor > _longestFrame.processorMilliseconds) {
         const std::vector<LevelControllerBase*> levels = LevelsInScene();
         _longestFrame = {.frame = Time::Frame(),
                          .milliseconds = milliseconds,
@@ -345,13 +346,18 @@ std::uint64_t Playthrough::StateHash() const {
 }
 
 std::string Playthrough::Report(bool isAimMet) const {
-    const auto rank = [&](double share) {
-        const auto index = static_cast<long long>((_frameCount - 1) * share);
-        long long below = 0;
-        for (const auto& [time, count] : _frameCounts)
-            if ((below += count) > index)
-                return time / 100.0;
-        return 0.0;
+    const auto setRanks = [this](DataWriter& report, std::string_view field,
+                                 const std::map<long long, long long>& counts) {
+        const auto rank = [&](double share) {
+            const auto index = static_cast<long long>((_frameCount - 1) * share);
+            long long below = 0;
+            for (const auto& [time, count] : counts)
+                if ((below += count) > index)
+                    return time / 100.0;
+            return 0.0;
+        };
+        report.SetObject(
+            field, DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
     };
     const PlayerData& player = PlayerData::Data();
     constexpr const char* Outcomes[] = {"open", "won", "lost"};
@@ -368,9 +374,9 @@ std::string Playthrough::Report(bool isAimMet) const {
         .SetInt("cotton", player.cottonCount)
         .SetInt("losses", Losses())
         .SetInt("objects", AllObjects().size())
-        .SetString("state_hash", fmt::format("{:016x}", StateHash()))
-        .SetObject("frame_ms",
-                   DataWriter().SetDouble("median", rank(0.5)).SetDouble("p99", rank(0.99)).SetDouble("max", rank(1)));
+        .SetString("state_hash", fmt::format("{:016x}", StateHash()));
+    setRanks(report, "frame_ms", _frameCounts);
+    setRanks(report, "frame_cpu_ms", _frameProcessorCounts);
     report.SetObject("longest_frame", DataWriter()
                                           .SetInt("frame", _longestFrame.frame)
                                           .SetDouble("ms", rounded(_longestFrame.milliseconds))

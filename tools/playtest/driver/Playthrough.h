@@ -101,8 +101,9 @@ private:
     std::string _phase;
     bool _isShotDue = false;
     double _nextShotTime = 0, _wallStart;
-    /// How many frames took each number of hundredths of a millisecond, so that a long run does not grow.
-    std::map<long long, long long> _frameCounts;
+    /// How many frames took each number of hundredths of a millisecond, so that a long run does not grow; the second
+    /// counts processor time of this thread, which a loaded machine does not inflate.
+    std::map<long long, long long> _frameCounts, _frameProcessorCounts;
     long long _frameCount = 0;
     /// The frame that took the most processor time of this thread, and what it was doing.
     struct LongestFrame {
