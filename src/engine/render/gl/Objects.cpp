@@ -91,20 +91,31 @@ void Picture::Upload(std::vector<unsigned char> pixels) {
             pixels[pixel + channel] = (pixels[pixel + channel] * pixels[pixel + 3] + 127) / 255;
     glBindTexture(GL_TEXTURE_2D, Id());
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-
     // Not left to the driver: a software rasteriser first compiles code for it, which holds up the first frame.
+    uploadSmallerLevels(std::move(pixels));
+}
+
+void Picture::RefreshSmallerLevels(bool isHalvedHere) {
+    if (!_hasSmallerLevels)
+        return;
+    if (!isHalvedHere) {
+        glBindTexture(GL_TEXTURE_2D, Id());
+        glGenerateMipmap(GL_TEXTURE_2D);
+        return;
+    }
+    std::vector<unsigned char> pixels(std::size_t(_width) * _height * 4);
+    BindAsTarget();
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glBindTexture(GL_TEXTURE_2D, Id());
+    uploadSmallerLevels(std::move(pixels));
+}
+
+void Picture::uploadSmallerLevels(std::vector<unsigned char> pixels) {
     int width = _width, height = _height;
     for (int level = 1; _hasSmallerLevels && level <= SmallestLevel && width * height > 1; ++level) {
         halve(pixels, width, height);
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
     }
-}
-
-void Picture::RefreshSmallerLevels() {
-    if (!_hasSmallerLevels)
-        return;
-    glBindTexture(GL_TEXTURE_2D, Id());
-    glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void Picture::BindAsTarget() {
@@ -119,14 +130,16 @@ void Picture::BindAsTarget() {
 
 void Easel::Begin(const Picture& picture) {
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    if (_isPlain)
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, picture.Id(), 0);
     if (_width != picture.Width() || _height != picture.Height()) {
         _width = picture.Width();
         _height = picture.Height();
-        const int samples = _quality == Quality::Fine ? SampleCount : 0;
+        const int samples = _quality == Quality::Fine && !_isPlain ? SampleCount : 0;
         attachSamples(_depth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, samples, _width, _height);
-        if (_quality == Quality::Fine) {
+        if (_quality == Quality::Fine && !_isPlain) {
             attachSamples(_samples, GL_COLOR_ATTACHMENT0, GL_RGBA8, samples, _width, _height);
-        } else {
+        } else if (_quality == Quality::Quick && !_isPlain) {
             allocateTexture(_rough.Id(), GL_RGBA8, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE);
             for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER})
                 glTexParameteri(GL_TEXTURE_2D, filter, GL_NEAREST);
@@ -138,6 +151,8 @@ void Easel::Begin(const Picture& picture) {
 
 void Easel::ResolveInto(Picture& picture, Programs& programs) {
     picture.BindAsTarget();
+    if (_isPlain)
+        return;
     if (_quality == Quality::Quick) {
         for (const GLenum feature : {GL_DEPTH_TEST, GL_BLEND, GL_CULL_FACE})
             glDisable(feature);

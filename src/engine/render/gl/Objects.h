@@ -52,11 +52,16 @@ public:
     int Height() const { return _height; }
     /// From RGBA bytes with straight alpha.
     void Upload(std::vector<unsigned char> pixels);
-    void RefreshSmallerLevels();
+    /// From what has been drawn into it. With `isHalvedHere` the processor halves a copy: a software rasteriser would
+    /// first compile code for it, which holds up that frame.
+    void RefreshSmallerLevels(bool isHalvedHere);
     /// Makes it what is drawn to and read from.
     void BindAsTarget();
 
 private:
+    /// From the premultiplied pixels of the largest level.
+    void uploadSmallerLevels(std::vector<unsigned char> pixels);
+
     int _width, _height;
     bool _hasSmallerLevels;
     std::unique_ptr<Handle> _framebuffer;
@@ -65,7 +70,9 @@ private:
 /// Colour and depth to draw a scene into, on the way to a picture with smooth edges.
 class Easel {
 public:
-    explicit Easel(Quality quality) : _quality(quality) {}
+    /// A plain one draws straight into the picture, and leaves its edges as they are: a software rasteriser would
+    /// first compile code for a resolve, which holds up that frame.
+    explicit Easel(Quality quality, bool isPlain = false) : _quality(quality), _isPlain(isPlain) {}
 
     /// Makes it what is drawn to, in the size of that picture.
     void Begin(const Picture& picture);
@@ -74,6 +81,7 @@ public:
 
 private:
     Quality _quality;
+    bool _isPlain;
     Handle _framebuffer{Handle::Kind::Framebuffer};
     Handle _samples{Handle::Kind::Renderbuffer}, _depth{Handle::Kind::Renderbuffer};
     /// In place of the samples, when quick.

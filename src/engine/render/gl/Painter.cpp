@@ -68,7 +68,10 @@ void clipTo(const std::optional<Rect>& clip, Vector2 pixelScale) {
 } // namespace
 
 Painter::Painter(Quality quality)
-    : _programs(quality), _shadowMap(quality == Quality::Quick ? QuickShadowMapSize : FineShadowMapSize) {
+    : _isQuick(quality == Quality::Quick),
+      _programs(quality),
+      _shadowMap(_isQuick ? QuickShadowMapSize : FineShadowMapSize),
+      _textureEasel(Quality::Fine, _isQuick) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -108,7 +111,7 @@ void Painter::PaintInto(const TexturePtr& texture, const View& view) {
     TextureCopy& copy = copyOf(texture);
     copy.version = texture->version;
     Paint(view, _textureEasel, copy.picture);
-    copy.picture.RefreshSmallerLevels();
+    copy.picture.RefreshSmallerLevels(_isQuick);
 }
 
 void Painter::PaintOverlay(const Sketch& sketch, Picture& picture) {

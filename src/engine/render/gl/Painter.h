@@ -56,9 +56,11 @@ private:
     void drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip);
     void paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale);
 
+    /// Quick pictures are for a software rasteriser, which paints textures plainly and halves them itself.
+    bool _isQuick;
     Programs _programs;
     ShadowMap _shadowMap;
-    Easel _textureEasel{Quality::Fine};
+    Easel _textureEasel;
     Cache<Mesh, MeshBuffers> _meshes;
     Cache<Texture, TextureCopy> _textures;
     Buffer _viewUniforms, _sketchVertices;
