@@ -17,6 +17,7 @@ public:
         if (!_picture || _picture->Width() != width || _picture->Height() != height)
             _picture.emplace(width, height, false);
         _painter.FreeWhatIsGone();
+        _painter.Rehearse();
 
         for (const Camera* camera : ActiveList<Camera>::All())
             if (const TexturePtr& target = camera->GetDefinition().target)

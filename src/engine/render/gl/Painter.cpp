@@ -65,13 +65,48 @@ void clipTo(const std::optional<Rect>& clip, Vector2 pixelScale) {
     glScissor(Round(min.x), Round(min.y), Max(Round(max.x) - Round(min.x), 0), Max(Round(max.y) - Round(min.y), 0));
 }
 
+/// The kinds of surface that the game draws, the commonest first.
+struct Rehearsal {
+    Variant variant;
+    Blend blend = Blend::Opaque;
+    bool writesDepth = true;
+};
+constexpr Rehearsal Rehearsals[] = {
+    {{Technique::Caster}},
+    {{.technique = Technique::Lit, .isShadowed = true}},
+    {{Technique::Lit}},
+    {{Technique::Sky}, Blend::Opaque, false},
+    {{Technique::Water}, Blend::Alpha, false},
+    {{Technique::Unlit}},
+    {{Technique::Outline}, Blend::Opaque, false},
+    {{.technique = Technique::Caster, .isInstanced = true}},
+    {{.technique = Technique::Lit, .isInstanced = true, .isShadowed = true}},
+    {{.technique = Technique::Lit, .isInstanced = true}},
+    {{.technique = Technique::Lit, .isShadowed = true}, Blend::Alpha, false},
+    {{Technique::Lit}, Blend::Alpha, false},
+    {{Technique::Unlit}, Blend::Alpha, false},
+    {{.technique = Technique::Unlit, .isTextured = true}, Blend::Alpha, false},
+    {{.technique = Technique::Lit, .isTextured = true, .isShadowed = true}, Blend::Alpha, false},
+};
+
+/// One triangle, with every attribute that a mesh can have.
+const MeshPtr& rehearsalMesh() {
+    static const MeshPtr mesh = Share(Mesh{.positions = {{0, 0, 0}, {0, 1, 0}, {1, 0, 0}},
+                                           .normals = {Vector3::Back, Vector3::Back, Vector3::Back},
+                                           .colors = {Color::White, Color::White, Color::White},
+                                           .uvs = {{0, 0}, {0, 1}, {1, 0}},
+                                           .submeshes = {{0, 1, 2}}});
+    return mesh;
+}
+
 } // namespace
 
 Painter::Painter(Quality quality)
     : _isQuick(quality == Quality::Quick),
       _programs(quality),
       _shadowMap(_isQuick ? QuickShadowMapSize : FineShadowMapSize),
-      _textureEasel(Quality::Fine, _isQuick) {
+      _textureEasel(Quality::Fine, _isQuick),
+      _rehearsalEasel(quality) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -128,6 +163,55 @@ void Painter::FreeWhatIsGone() {
     _textures.FreeWhatIsGone();
 }
 
+bool Painter::Rehearse() {
+    // Quick pictures draw no instances.
+    while (_rehearsed < std::size(Rehearsals) && _isQuick && Rehearsals[_rehearsed].variant.isInstanced)
+        ++_rehearsed;
+    if (_rehearsed == std::size(Rehearsals))
+        return false;
+    const Rehearsal& rehearsal = Rehearsals[_rehearsed++];
+    const Variant& variant = rehearsal.variant;
+    // Every point is behind the eye, so no pixel is drawn.
+    const Matrix4 outOfSight = Matrix4::Compose({0, 0, -2}, {}, Vector3::All(0));
+    static constexpr InstancedRenderer::Instance Instance{};
+    const Material material{.shading = variant.technique == Technique::Water   ? Shading::Water
+                                       : variant.technique == Technique::Sky   ? Shading::Sky
+                                       : variant.technique == Technique::Unlit ? Shading::Unlit
+                                                                               : Shading::Lit,
+                            .blend = rehearsal.blend};
+    const View::Model model{.mesh = rehearsalMesh(),
+                            .materials = {&material, 1},
+                            .pose = outOfSight,
+                            .instances = variant.isInstanced ? std::span(&Instance, 1)
+                                                             : std::span<const InstancedRenderer::Instance>()};
+    std::unique_ptr<MeshBuffers>& buffers = _meshes.SlotOf(model.mesh);
+    if (!buffers)
+        buffers = std::make_unique<MeshBuffers>(*model.mesh, false);
+    Buffer instances;
+    if (variant.isInstanced)
+        instances.Fill(GL_ARRAY_BUFFER, GL_STREAM_DRAW, model.instances.data(), model.instances.size_bytes());
+    const Subject subject{&model, buffers.get(), nullptr, variant.isInstanced ? &instances : nullptr};
+
+    if (_rehearsed == 1)
+        _rehearsalPicture.Upload(std::vector<unsigned char>(RehearsalSide * RehearsalSide * 4, 255));
+    if (variant.technique == Technique::Caster) {
+        _shadowMap.Begin();
+    } else {
+        _rehearsalEasel.Begin(_rehearsalPicture);
+        _shadowMap.BindForReading();
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(rehearsal.writesDepth);
+    const Program& program = bind(subject, material, variant);
+    setBlend(program, rehearsal.blend);
+    if (variant.isTextured)
+        glBindTexture(GL_TEXTURE_2D, _rehearsalPicture.Id());
+    const Renderer::Statistics statistics = _statistics;
+    drawPatches(subject, 0, {});
+    _statistics = statistics;
+    return true;
+}
+
 Painter::TextureCopy& Painter::copyOf(const TexturePtr& texture) {
     std::unique_ptr<TextureCopy>& copy = _textures.SlotOf(texture);
     if (!copy || copy->picture.Width() != texture->width || copy->picture.Height() != texture->height)
@@ -174,7 +258,7 @@ std::vector<Painter::Subject> Painter::prepareSubjects(const View& view) {
             Buffer& posed = nextStream();
             buffers->Skin(*model.mesh, model.skinMatrices, posed);
             subject.posed = &posed;
-        } else if (!model.instances.empty()) {
+        } else if (!model.instances.empty() && !_isQuick) {
             Buffer& instances = nextStream();
             instances.Fill(GL_ARRAY_BUFFER, GL_STREAM_DRAW, model.instances.data(), model.instances.size_bytes());
             subject.instances = &instances;
@@ -297,11 +381,17 @@ const Program& Painter::bind(const Subject& subject, const Material& material, V
                 model.mesh->uvs.empty() ? 0 : material.sway);
     setEnabled(GL_CULL_FACE, !material.isDoubleSided && material.shading != Shading::Sky);
     glFrontFace((subject.posed ? model.skinMatrices.front() : model.pose).IsMirroring() ? GL_CCW : GL_CW);
+    _bound = {&program, color};
     return program;
 }
 
 /// Patches that follow each other go in one call.
 void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip) {
+    const View::Model& model = *subject.model;
+    if (!model.instances.empty() && !subject.instances) {
+        drawEachInstance(subject, submesh);
+        return;
+    }
     const int copies = subject.instances ? subject.model->instances.size() : 1;
     int first = 0, count = 0;
     const auto flush = [&] {
@@ -328,6 +418,24 @@ void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Mat
         count += patch.indexCount;
     }
     flush();
+}
+
+/// A software rasteriser takes long to compile code for instancing, so there the copies are drawn one by one.
+void Painter::drawEachInstance(const Subject& subject, std::size_t submesh) {
+    const View::Model& model = *subject.model;
+    const MeshBuffers::Patch& whole = subject.buffers->Patches(submesh).front();
+    int count = 0;
+    for (const MeshBuffers::Patch& patch : subject.buffers->Patches(submesh))
+        count += patch.indexCount;
+    for (const InstancedRenderer::Instance& instance : model.instances) {
+        const Color color = _bound.color * instance.color;
+        glUniformMatrix4fv(_bound.program->pose, 1, GL_FALSE, (model.pose * instance.pose).m);
+        glUniform4f(_bound.program->color, color.r, color.g, color.b, color.a);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(whole.firstIndex * sizeof(std::uint32_t)));
+        _statistics.triangles += count / 3;
+        ++_statistics.drawCalls;
+    }
 }
 
 void Painter::paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale) {

@@ -20,6 +20,10 @@ public:
     void PaintInto(const TexturePtr& texture, const View& view);
     void PaintOverlay(const Sketch& sketch, Picture& picture);
     void FreeWhatIsGone();
+    /// Draws one triangle, out of sight, the way one kind of surface is drawn that has not been drawn yet, and gives
+    /// false once every kind has been. A software rasteriser compiles code for each kind on its first draw, which holds
+    /// up that frame; calling this in a frame each while little else is drawn spreads that work out.
+    bool Rehearse();
 
 private:
     struct TextureCopy {
@@ -54,6 +58,7 @@ private:
     void paintOutline(const View& view, const Stroke& stroke);
     const Program& bind(const Subject& subject, const Material& material, Variant variant);
     void drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip);
+    void drawEachInstance(const Subject& subject, std::size_t submesh);
     void paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale);
 
     /// Quick pictures are for a software rasteriser, which paints textures plainly and halves them itself.
@@ -61,12 +66,22 @@ private:
     Programs _programs;
     ShadowMap _shadowMap;
     Easel _textureEasel;
+    /// Of a side that is not a power of two, as most pictures' are.
+    static constexpr int RehearsalSide = 6;
+    Easel _rehearsalEasel;
+    Picture _rehearsalPicture{RehearsalSide, RehearsalSide, true};
+    std::size_t _rehearsed = 0;
     Cache<Mesh, MeshBuffers> _meshes;
     Cache<Texture, TextureCopy> _textures;
     Buffer _viewUniforms, _sketchVertices;
     /// For the posed points and the instances of one view.
     std::deque<Buffer> _streams;
     Renderer::Statistics _statistics;
+    /// What the last bind chose.
+    struct {
+        const Program* program = nullptr;
+        Color color;
+    } _bound;
 };
 
 } // namespace Keldor::Gl
