@@ -4,7 +4,8 @@
 #include "content/screens/Painter.h"
 #include "engine/async/Task.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Runtime.h"
+
+#include <mutex>
 
 namespace Keldor::Screens {
 namespace {
@@ -23,18 +24,22 @@ Color deeper(Color color, float amount) {
     return Lerp(color, (color * color).Shaded(0.55f), amount);
 }
 
-/// The sprites that one function has painted, by colour.
+/// The sprites that one function has painted, by colour. A painting never changes, so one serves the whole program,
+/// and a worker may paint it ahead.
 template <SpritePtr (*Paint)(Color)>
 class Coloured {
 public:
-    SpritePtr In(Color color) {
-        for (const auto& [known, sprite] : _sprites)
+    static SpritePtr In(Color color) {
+        static Coloured painted;
+        const std::scoped_lock lock(painted._guard);
+        for (const auto& [known, sprite] : painted._sprites)
             if (known == color)
                 return sprite;
-        return _sprites.emplace_back(color, Paint(color)).second;
+        return painted._sprites.emplace_back(color, Paint(color)).second;
     }
 
 private:
+    std::mutex _guard;
     std::vector<std::pair<Color, SpritePtr>> _sprites;
 };
 
@@ -172,19 +177,19 @@ SpritePtr PanelSprite() {
 }
 
 SpritePtr ButtonSprite(Color color) {
-    return Service<Coloured<paintButton>>().In(color);
+    return Coloured<paintButton>::In(color);
 }
 
 SpritePtr BarSprite(Color color) {
-    return Service<Coloured<paintBar>>().In(color);
+    return Coloured<paintBar>::In(color);
 }
 
 SpritePtr UprightBarSprite(Color color) {
-    return Service<Coloured<paintUprightBar>>().In(color);
+    return Coloured<paintUprightBar>::In(color);
 }
 
 SpritePtr RibbonSprite(Color color) {
-    return Service<Coloured<paintRibbon>>().In(color);
+    return Coloured<paintRibbon>::In(color);
 }
 
 SpritePtr BubbleSprite() {
@@ -207,6 +212,13 @@ void PaintAhead() {
     RunAhead([] {
         for (const auto paint : {RoundedSprite, DiscSprite, RingSprite, GlowSprite, RaysSprite, PanelSprite})
             paint();
+    });
+    // The colours of the camp's buttons and titles, which all stand when the camp is first built.
+    RunAhead([] {
+        for (const Color color : {Go, Info, Teal, Purple, Danger, Reward, Red, Magenta, Denim, Rock, Disabled})
+            ButtonSprite(color);
+        for (const Color color : {Danger, Info, Teal, Purple})
+            RibbonSprite(color);
     });
 }
 
