@@ -1,5 +1,6 @@
 #include "content/camp/LoadingScene.h"
 
+#include "content/camp/Shelters.h"
 #include "content/characters/HumanClips.h"
 #include "content/island/Scenery.h"
 #include "content/screens/CompleteScreen.h"
@@ -131,9 +132,10 @@ void addTitle(SceneObject& screen) {
 } // namespace
 
 void BuildLoadingScene() {
-    // The island, the castaway's camp clips and the shared pictures are built on the workers while this screen is
-    // shown.
+    // The island, the shelters, the castaway's camp clips and the shared pictures are built on the workers while this
+    // screen is shown.
     PrepareLand();
+    Camp::PrepareShelters();
     RunAhead([] { Human::CampController(); });
     PaintAhead();
     PaintDialAhead();

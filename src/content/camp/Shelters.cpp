@@ -2,6 +2,7 @@
 
 #include "content/camp/Carpentry.h"
 #include "content/props/Nature.h"
+#include "engine/async/Task.h"
 
 namespace Keldor::Camp {
 namespace {
@@ -209,6 +210,13 @@ Model villa() {
            Steps(0.9f, DeckHeight, Palette::Red).Move({0, 0.02f, DeckFront - 0.02f});
 }
 
+/// From the second level on.
+const std::vector<SharedModel>& sheltersBuilt() {
+    static const std::vector<SharedModel> shelters{leafTent(), sailTent(),   bambooHut(),  logCabin(), stiltHouse(),
+                                                   bungalow(), beachHouse(), towerHouse(), villa()};
+    return shelters;
+}
+
 } // namespace
 
 BuiltPart BuiltPart::From(const char* name, const Shape& inPlace) {
@@ -229,12 +237,17 @@ const std::vector<BuiltPart>& LeanToParts() {
     return parts;
 }
 
+void PrepareShelters() {
+    RunAhead([] {
+        LeanToParts();
+        sheltersBuilt();
+    });
+}
+
 SceneObject& AddShelter(SceneObject& parent, int level, const Placement& placement) {
     SceneObject& shelter = parent.AddChild("Shelter" + std::to_string(level), placement);
-    static const std::vector<SharedModel> fromSecondLevel{
-        leafTent(), sailTent(), bambooHut(), logCabin(), stiltHouse(), bungalow(), beachHouse(), towerHouse(), villa()};
     if (level > 1)
-        fromSecondLevel.at(level - 2).AddTo(shelter);
+        sheltersBuilt().at(level - 2).AddTo(shelter);
     else
         for (const BuiltPart& part : LeanToParts())
             AddModel(shelter, part.name, part.mesh, {.position = part.position});

@@ -22,6 +22,8 @@ struct BuiltPart {
 /// wide, 2 high at its front (z = -0.9), and slopes to the ground at z = 1.3.
 const std::vector<BuiltPart>& LeanToParts();
 
+/// Builds the shelters' meshes on a worker, ahead of the first camp.
+void PrepareShelters();
 /// Adds a child that shows the shelter of that level, from 1.
 SceneObject& AddShelter(SceneObject& parent, int level, const Placement& placement = {});
 
