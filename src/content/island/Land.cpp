@@ -4,6 +4,7 @@
 #include "content/props/Nature.h"
 #include "engine/async/Task.h"
 #include "engine/math/RandomGenerator.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/TieredRenderer.h"
 
 namespace Keldor {
@@ -393,7 +394,7 @@ const LandMeshes& landMeshes() {
 
 void PrepareLand() {
     RunAhead([] { landMeshes(); });
-    RunAhead([] { Terrain::CollisionMesh(); });
+    RunAhead([] { ColliderShape::Terrain::Prepare(Terrain::CollisionMesh()); });
 }
 
 const std::vector<Bounds>& SceneryBounds() {

@@ -45,6 +45,9 @@ struct Terrain {
 
     /// `heights` holds rows of `columns` points along +x, one after another along +z, starting at `corner`.
     static Terrain FromHeights(const std::vector<float>& heights, int columns, float spacing, Vector3 corner = {});
+    /// Builds the search tree over the mesh ahead of its first collider, which then takes no time to make. Any thread
+    /// may call it; the tree lasts as long as the mesh.
+    static void Prepare(const MeshPtr& mesh);
 };
 
 using Any = std::variant<Box, Sphere, Capsule, Convex, Terrain>;

@@ -1,6 +1,5 @@
 #include "engine/physics/Volume.h"
 
-#include "engine/core/Runtime.h"
 #include "engine/physics/BulletMath.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
@@ -15,6 +14,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <LinearMath/btConvexHullComputer.h>
+#include <mutex>
 
 namespace Keldor {
 namespace {
@@ -166,18 +166,31 @@ struct Volume::Triangles {
     std::optional<btBvhTriangleMeshShape> tree;
 };
 
-/// A tree takes milliseconds to build, so it lasts as long as its mesh.
+/// A tree takes milliseconds to build, so it lasts as long as its mesh. A mesh never changes, so one tree serves the
+/// whole program, and a worker may build it ahead.
 struct Volume::TriangleCache {
-    std::shared_ptr<Triangles> Of(const MeshPtr& mesh) {
-        std::erase_if(entries, [](const auto& entry) { return entry->source.expired(); });
-        for (const auto& entry : entries)
+    static std::shared_ptr<Triangles> Of(const MeshPtr& mesh) {
+        static TriangleCache cache;
+        const std::scoped_lock lock(cache.guard);
+        std::erase_if(cache.entries, [](const auto& entry) { return entry->source.expired(); });
+        for (const auto& entry : cache.entries)
             if (entry->source.lock() == mesh)
                 return entry;
-        return entries.emplace_back(std::make_shared<Triangles>(mesh));
+        return cache.entries.emplace_back(std::make_shared<Triangles>(mesh));
     }
 
+    std::mutex guard;
     std::vector<std::shared_ptr<Triangles>> entries;
 };
+
+void Volume::PrepareTerrain(const MeshPtr& mesh) {
+    if (mesh && mesh->TriangleCount() > 0)
+        TriangleCache::Of(mesh);
+}
+
+void ColliderShape::Terrain::Prepare(const MeshPtr& mesh) {
+    Volume::PrepareTerrain(mesh);
+}
 
 std::shared_ptr<const Volume> Volume::Make(const ColliderShape::Any& shape, Vector3 scale) {
     if (!IsFinite(scale) || largest(absolute(scale)) < LeastScale)
@@ -243,7 +256,7 @@ void Volume::build(const ColliderShape::Convex& convex, Vector3 scale) {
 void Volume::build(const ColliderShape::Terrain& terrain, Vector3 scale) {
     if (!terrain.mesh || terrain.mesh->TriangleCount() == 0)
         return;
-    _triangles = Service<TriangleCache>().Of(terrain.mesh);
+    _triangles = TriangleCache::Of(terrain.mesh);
     _shape = std::make_unique<btScaledBvhTriangleMeshShape>(&*_triangles->tree, ToBullet(scale));
 }
 

@@ -33,6 +33,8 @@ class Volume {
 public:
     /// Null when nothing is left of the shape: no mesh, or a scale of zero.
     static std::shared_ptr<const Volume> Make(const ColliderShape::Any& shape, Vector3 scale);
+    /// See ColliderShape::Terrain::Prepare.
+    static void PrepareTerrain(const MeshPtr& mesh);
     ~Volume();
 
     btCollisionShape& BulletShape() const { return *_shape; }
