@@ -10,6 +10,8 @@ void AddLand(SceneObject& island);
 void PrepareLand();
 /// Where the palms, trees, bushes, ferns and boulders stand on the island: boxes around each, band by band of height.
 const std::vector<Bounds>& SceneryBounds();
+/// Builds the meshes of the sea and the islets on a worker, ahead of the first island.
+void PrepareSea();
 /// The sea out to the fog, and the islets in it. Gives the object that draws the water.
 SceneObject& AddSea(SceneObject& island);
 

@@ -2,6 +2,7 @@
 #include "content/island/Scenery.h"
 #include "content/island/Terrain.h"
 #include "content/props/Nature.h"
+#include "engine/async/Task.h"
 
 namespace Keldor {
 namespace {
@@ -96,24 +97,39 @@ Shape isletShape(const Islet& islet, int seed) {
     return land.Move(islet.position);
 }
 
-} // namespace
-
-SceneObject& AddSea(SceneObject& island) {
+const Chunks::Meshes& waterMeshes() {
     static const Chunks::Meshes water = [] {
         Chunks chunks(ChunkSize);
         chunks.AddSurface(surface(), distanceFromShore);
         return chunks.TakeMeshes();
     }();
+    return water;
+}
+
+const std::vector<MeshPtr>& isletMeshes() {
     static const std::vector<MeshPtr> islets = [] {
         std::vector<MeshPtr> meshes;
         for (const Islet& islet : Islets)
             meshes.push_back(isletShape(islet, static_cast<int>(meshes.size())).ToMesh());
         return meshes;
     }();
-    for (const MeshPtr& mesh : islets)
+    return islets;
+}
+
+} // namespace
+
+void PrepareSea() {
+    RunAhead([] {
+        waterMeshes();
+        isletMeshes();
+    });
+}
+
+SceneObject& AddSea(SceneObject& island) {
+    for (const MeshPtr& mesh : isletMeshes())
         island.AddChild("Islet").AddComponent<MeshRenderer>({.mesh = mesh, .castsShadow = false});
     SceneObject& sea = island.AddChild("Sea");
-    for (const auto& [square, mesh] : water)
+    for (const auto& [square, mesh] : waterMeshes())
         AddModel(sea, mesh, {.shading = Shading::Water});
     return sea;
 }
