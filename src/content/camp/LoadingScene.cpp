@@ -2,6 +2,7 @@
 
 #include "content/camp/Shelters.h"
 #include "content/characters/HumanClips.h"
+#include "content/effects/ParticleTextures.h"
 #include "content/island/Scenery.h"
 #include "content/screens/CompleteScreen.h"
 #include "content/screens/Kit.h"
@@ -135,7 +136,9 @@ void BuildLoadingScene() {
     // The island, the shelters, the castaway's camp clips and the shared pictures are built on the workers while this
     // screen is shown.
     PrepareLand();
+    PrepareSea();
     Camp::PrepareShelters();
+    ParticleTextures::PaintAhead();
     RunAhead([] { Human::CampController(); });
     PaintAhead();
     PaintDialAhead();

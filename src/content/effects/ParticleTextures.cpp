@@ -1,5 +1,7 @@
 #include "content/effects/ParticleTextures.h"
 
+#include "engine/async/Task.h"
+
 #include "engine/math/Color.h"
 
 namespace Keldor::ParticleTextures {
@@ -158,6 +160,14 @@ const TexturePtr& Chip() {
 const TexturePtr& Paper() {
     static const auto texture = painted([](Vector2 p) { return plain(roundedSquare(p, 0.92f, 0.25f)); });
     return texture;
+}
+
+void PaintAhead() {
+    RunAhead([] {
+        for (const auto paint :
+             {Glow, Ball, Cloud, Flame, Drop, Streak, Sliver, Ring, Star, Twinkle, Bang, Chip, Paper})
+            paint();
+    });
 }
 
 } // namespace Keldor::ParticleTextures

@@ -23,4 +23,7 @@ const TexturePtr& Bang();
 const TexturePtr& Chip();
 const TexturePtr& Paper();
 
+/// Paints them all on a worker, ahead of the first effect.
+void PaintAhead();
+
 } // namespace Keldor::ParticleTextures
