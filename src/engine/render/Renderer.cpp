@@ -35,18 +35,31 @@ private:
     std::optional<Gl::Picture> _picture;
 };
 
-Renderer::Renderer()
-    : _fine(std::make_unique<Frame>(Gl::Quality::Fine)),
-      _quick(Gl::IsSoftwareRasteriser() ? std::make_unique<Frame>(Gl::Quality::Quick) : nullptr) {}
+Renderer::Renderer() {
+    if (Gl::IsSoftwareRasteriser())
+        _quick = std::make_unique<Frame>(Gl::Quality::Quick);
+    else
+        fine();
+}
 Renderer::~Renderer() = default;
 
+Renderer::Frame& Renderer::fine() {
+    if (!_fine)
+        _fine = std::make_unique<Frame>(Gl::Quality::Fine);
+    return *_fine;
+}
+
+Renderer::Frame& Renderer::played() {
+    return _quick ? *_quick : fine();
+}
+
 void Renderer::Draw(int width, int height) {
-    _statistics = (_quick ? _quick : _fine)->Paint(width, height);
+    _statistics = played().Paint(width, height);
     glFinish();
 }
 
 Texture Renderer::Capture(int width, int height) {
-    _statistics = _fine->Paint(width, height);
+    _statistics = fine().Paint(width, height);
     Texture picture(width, height);
     glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, picture.pixels.data());
     return picture;
@@ -56,7 +69,7 @@ void Renderer::Present(Rect area) {
     const int left = area.min.x, bottom = area.min.y, width = area.Size().x, height = area.Size().y;
     if (width < 1 || height < 1)
         return;
-    _statistics = (_quick ? _quick : _fine)->Paint(width, height);
+    _statistics = played().Paint(width, height);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

@@ -31,6 +31,11 @@ public:
 
 private:
     class Frame;
+    /// Made on first use: a software rasteriser needs it only for captures.
+    Frame& fine();
+    /// What is drawn and shown: quick on a software rasteriser.
+    Frame& played();
+
     std::unique_ptr<Frame> _fine, _quick;
     Statistics _statistics;
 };
