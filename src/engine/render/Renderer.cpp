@@ -5,6 +5,7 @@
 #include "engine/scene/ActiveList.h"
 
 #include <GLES3/gl3.h>
+#include <utility>
 
 namespace Keldor {
 
@@ -17,7 +18,9 @@ public:
         if (!_picture || _picture->Width() != width || _picture->Height() != height)
             _picture.emplace(width, height, false);
         _painter.FreeWhatIsGone();
-        _painter.Rehearse();
+        // The first frame has its own shaders to compile.
+        if (std::exchange(_hasPainted, true))
+            _painter.Rehearse();
 
         for (const Camera* camera : ActiveList<Camera>::All())
             if (const TexturePtr& target = camera->GetDefinition().target)
@@ -32,6 +35,7 @@ public:
 private:
     Gl::Painter _painter;
     Gl::Easel _easel;
+    bool _hasPainted = false;
     std::optional<Gl::Picture> _picture;
 };
 
