@@ -9,6 +9,7 @@
 #include "day/camp/DayChest.h"
 #include "day/camp/DecoAnimal.h"
 #include "day/camp/GardenController.h"
+#include "engine/async/Task.h"
 #include "engine/data/DataNode.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -160,6 +161,13 @@ void addUpgrades(SceneObject& camp, Day::DecorationSystem::Definition& system) {
 }
 
 } // namespace
+
+void PrepareAnimals() {
+    RunAhead([] {
+        for (const Kind kind : {Kind::Cock, Kind::Rabbit, Kind::Crab, Kind::Dog})
+            Creatures::SpeciesOf(kind);
+    });
+}
 
 Day::DecorationSystem& BuildDecorations() {
     SceneObject& camp = SceneObject::Create("Decorations");

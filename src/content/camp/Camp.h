@@ -15,5 +15,7 @@ inline constexpr Vector3 CastawayPosition{0.1f, Sites::PlainHeight, 5.6f};
 /// All that the player can earn, at its sites in the world and hidden until Refresh: the shelters, the decorations, the
 /// bonfire, the chest, the garden and the animals. The prices come from "Prices.json"; a bad file throws a DataError.
 Day::DecorationSystem& BuildDecorations();
+/// Builds the models and clips of the camp's animals on a worker, ahead of the first camp.
+void PrepareAnimals();
 
 } // namespace Keldor::Camp

@@ -1,5 +1,6 @@
 #include "content/camp/LoadingScene.h"
 
+#include "content/camp/Camp.h"
 #include "content/camp/Shelters.h"
 #include "content/characters/HumanClips.h"
 #include "content/effects/ParticleTextures.h"
@@ -133,11 +134,12 @@ void addTitle(SceneObject& screen) {
 } // namespace
 
 void BuildLoadingScene() {
-    // The island, the shelters, the castaway's camp clips and the shared pictures are built on the workers while this
-    // screen is shown.
+    // The island, the shelters, the animals, the castaway's camp clips and the shared pictures are built on the workers
+    // while this screen is shown.
     PrepareLand();
     PrepareSea();
     Camp::PrepareShelters();
+    Camp::PrepareAnimals();
     ParticleTextures::PaintAhead();
     RunAhead([] { Human::CampController(); });
     PaintAhead();
