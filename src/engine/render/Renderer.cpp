@@ -11,7 +11,7 @@ namespace Keldor {
 
 class Renderer::Frame {
 public:
-    explicit Frame(Gl::Quality quality) : _painter(quality), _easel(quality) {}
+    explicit Frame(Gl::Quality quality) : _painter(quality), _easel(quality) { _painter.RehearseFirstFrame(); }
 
     /// Leaves the finished picture bound for reading.
     Statistics Paint(int width, int height) {

@@ -212,6 +212,23 @@ bool Painter::Rehearse() {
     return true;
 }
 
+void Painter::RehearseFirstFrame() {
+    _rehearsalEasel.Begin(_rehearsalPicture);
+    _rehearsalEasel.ResolveInto(_rehearsalPicture, _programs);
+    static const TexturePtr white = [] {
+        auto texture = std::make_shared<Texture>(RehearsalSide, RehearsalSide);
+        std::ranges::fill(texture->pixels, 255);
+        return texture;
+    }();
+    // Off the picture, so that no pixel is drawn.
+    const Sketch::Vertex away{.position = {-Screen::Width, -Screen::Height, 0}};
+    Sketch sketch;
+    for (const TexturePtr& texture : {TexturePtr(), white})
+        sketch.AddTriangle({.texture = texture}, away, away, away);
+    PaintOverlay(sketch, _rehearsalPicture);
+    _statistics = {};
+}
+
 Painter::TextureCopy& Painter::copyOf(const TexturePtr& texture) {
     std::unique_ptr<TextureCopy>& copy = _textures.SlotOf(texture);
     if (!copy || copy->picture.Width() != texture->width || copy->picture.Height() != texture->height)

@@ -24,6 +24,8 @@ public:
     /// false once every kind has been. A software rasteriser compiles code for each kind on its first draw, which holds
     /// up that frame; calling this in a frame each while little else is drawn spreads that work out.
     bool Rehearse();
+    /// Rehearses what every first frame does: the resolve and the overlay. For start-up, before any frame.
+    void RehearseFirstFrame();
 
 private:
     struct TextureCopy {
