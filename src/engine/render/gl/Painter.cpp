@@ -164,9 +164,6 @@ void Painter::FreeWhatIsGone() {
 }
 
 bool Painter::Rehearse() {
-    // Quick pictures draw no instances.
-    while (_rehearsed < std::size(Rehearsals) && _isQuick && Rehearsals[_rehearsed].variant.isInstanced)
-        ++_rehearsed;
     if (_rehearsed == std::size(Rehearsals))
         return false;
     const Rehearsal& rehearsal = Rehearsals[_rehearsed++];
@@ -275,7 +272,7 @@ std::vector<Painter::Subject> Painter::prepareSubjects(const View& view) {
             Buffer& posed = nextStream();
             buffers->Skin(*model.mesh, model.skinMatrices, posed);
             subject.posed = &posed;
-        } else if (!model.instances.empty() && !_isQuick) {
+        } else if (!model.instances.empty()) {
             Buffer& instances = nextStream();
             instances.Fill(GL_ARRAY_BUFFER, GL_STREAM_DRAW, model.instances.data(), model.instances.size_bytes());
             subject.instances = &instances;
@@ -404,11 +401,6 @@ const Program& Painter::bind(const Subject& subject, const Material& material, V
 
 /// Patches that follow each other go in one call.
 void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip) {
-    const View::Model& model = *subject.model;
-    if (!model.instances.empty() && !subject.instances) {
-        drawEachInstance(subject, submesh);
-        return;
-    }
     const int copies = subject.instances ? subject.model->instances.size() : 1;
     int first = 0, count = 0;
     const auto flush = [&] {
@@ -435,24 +427,6 @@ void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Mat
         count += patch.indexCount;
     }
     flush();
-}
-
-/// A software rasteriser takes long to compile code for instancing, so there the copies are drawn one by one.
-void Painter::drawEachInstance(const Subject& subject, std::size_t submesh) {
-    const View::Model& model = *subject.model;
-    const MeshBuffers::Patch& whole = subject.buffers->Patches(submesh).front();
-    int count = 0;
-    for (const MeshBuffers::Patch& patch : subject.buffers->Patches(submesh))
-        count += patch.indexCount;
-    for (const InstancedRenderer::Instance& instance : model.instances) {
-        const Color color = _bound.color * instance.color;
-        glUniformMatrix4fv(_bound.program->pose, 1, GL_FALSE, (model.pose * instance.pose).m);
-        glUniform4f(_bound.program->color, color.r, color.g, color.b, color.a);
-        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(whole.firstIndex * sizeof(std::uint32_t)));
-        _statistics.triangles += count / 3;
-        ++_statistics.drawCalls;
-    }
 }
 
 void Painter::paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale) {

@@ -60,7 +60,6 @@ private:
     void paintOutline(const View& view, const Stroke& stroke);
     const Program& bind(const Subject& subject, const Material& material, Variant variant);
     void drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip);
-    void drawEachInstance(const Subject& subject, std::size_t submesh);
     void paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale);
 
     /// Quick pictures are for a software rasteriser, which paints textures plainly and halves them itself.
