@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -13,26 +13,22 @@ class CraftingGame;
 namespace Keldor::GardenBuilding {
 
 /// The crafting game on the garden's frame.
-class GardenBuildingGameController : public LevelControllerBase {
+class GardenBuildingGameController : public MainLoopLevelController {
 public:
     struct Definition {
         Ref<CameraBrain> brain;
         Ref<Crafting::CraftingGame> craftingGame;
     };
 
-    explicit GardenBuildingGameController(Definition definition) : _parts(definition) {}
+    explicit GardenBuildingGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
 
     Definition _parts;
-    bool _isLevelCompleted = false;
 };
 
 struct GardenBuildingData : LevelDataBase {

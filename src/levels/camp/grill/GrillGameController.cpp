@@ -57,14 +57,6 @@ void GrillGameController::OnAwake() {
     _parts.brain->SetEnabled(false);
 }
 
-void GrillGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& GrillGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 Task<> GrillGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
     const GrillTargetType food = StoredGrillTarget();
@@ -83,9 +75,7 @@ Task<> GrillGameController::mainLoopTask(CancellationToken token) {
     co_await _parts.grillGame->MainLoopTask(food, token);
     _parts.grillTutorial->Hide();
 
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 } // namespace Keldor::Grill

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 #include "levels/camp/grill/GrillGame.h"
 #include "levels/camp/grill/SkewerGame.h"
 
@@ -13,7 +13,7 @@ namespace Keldor::Grill {
 
 /// Skewering and grilling what an earlier level caught: two level numbers, the first closed when the food is on the
 /// fire. It cannot be lost. Hosted inside another level, it keeps the settings on its phases.
-class GrillGameController : public LevelControllerBase {
+class GrillGameController : public MainLoopLevelController {
 public:
     struct Definition {
         Ref<CameraBrain> brain;
@@ -23,19 +23,15 @@ public:
         Ref<UITutorialControllerV2> skewerTutorial, grillTutorial;
     };
 
-    explicit GrillGameController(Definition definition) : _parts(definition) {}
+    explicit GrillGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
 
     Definition _parts;
-    bool _isLevelCompleted = false;
 };
 
 struct GrillData : LevelDataBase {

@@ -193,14 +193,6 @@ void TrapGameController::OnDestroy() {
     releaseAfterAFrame(std::move(_unloadingWatch)).Detach(Service<Afterlife>().lifetime);
 }
 
-void TrapGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& TrapGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 bool TrapGameController::mayBeKept() const {
     return keptCount(SaveData::PlayerData::Data(), _parts.animalType) < mostKept(_parts.animalType);
 }
@@ -228,10 +220,8 @@ Task<> TrapGameController::mainLoopTask(CancellationToken token) {
     default: throw std::out_of_range(fmt::format("Determination out of range. type={}", static_cast<int>(choice)));
     }
 
-    _isLevelCompleted = true;
     GetContext().Reset();
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 Task<> TrapGameController::transitToTrapGameTask(CancellationToken token) {

@@ -2,7 +2,7 @@
 
 #include "engine/async/Subject.h"
 #include "engine/tween/Tween.h"
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 #include "levels/camp/trap/Animal.h"
 
 class TimelinePlayer;
@@ -128,7 +128,7 @@ private:
 
 /// Building a trap, springing it on an animal, and then keeping the animal or grilling it: up to four level numbers.
 /// An animal that gets away fails the level, and the level that is built again skips the building.
-class TrapGameController : public LevelControllerBase {
+class TrapGameController : public MainLoopLevelController {
 public:
     /// Failed attempts since the last success, for the whole run.
     class Context {
@@ -155,21 +155,18 @@ public:
         Animal::Type animalType = Animal::Type::Rabbit;
     };
 
-    explicit TrapGameController(Definition definition) : _parts(definition) {}
+    explicit TrapGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     static Context& GetContext();
 
     /// Shows the animal that the level is set up with, before any data has come.
     void OnCreate() override;
     void OnAwake() override;
-    void OnStart() override;
     void OnDestroy() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return _isLevelFailed; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
     Task<> transitToTrapGameTask(CancellationToken token);
     Task<DeterminationCutScene::DeterminationType> determinationTask(CancellationToken token);
     Task<> loveTask(CancellationToken token);
@@ -179,7 +176,6 @@ private:
 
     Definition _parts;
     std::shared_ptr<Subscription> _unloadingWatch;
-    bool _isLevelCompleted = false, _isLevelFailed = false;
 };
 
 struct TrapData : LevelDataBase {

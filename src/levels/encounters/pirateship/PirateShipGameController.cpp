@@ -4,7 +4,6 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Runtime.h"
 #include "engine/scene/Scenes.h"
-#include "framework/CameraExtensions.h"
 #include "levels/encounters/pirateship/InvasionSequence.h"
 #include "levels/encounters/pirateship/PirateShipUI.h"
 
@@ -41,14 +40,6 @@ void PirateShipGameController::OnAwake() {
     _parts.ui->HideRewardedVideoUI();
     for (const Ref<InvasionSequence>& invasion : _parts.invasions)
         invasion->GetObject().SetActive(false);
-}
-
-void PirateShipGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& PirateShipGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
 }
 
 InvasionSequence& PirateShipGameController::Invasion() const {
@@ -94,9 +85,7 @@ Task<> PirateShipGameController::mainLoopTask(CancellationToken token) {
     invasion.OnAwake();
     if (co_await invasion.MainLoopTask(token)) {
         RunContext().Reset();
-        _isLevelCompleted = true;
-        _parts.brain->SetEnabled(false);
-        CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+        completeLevel();
     } else {
         RunContext() = invasion.GetContext();
         _isLevelFailed = true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 #include "levels/encounters/pirateship/PirateShipData.h"
 
 namespace Keldor {
@@ -14,7 +14,7 @@ class PirateShipUI;
 
 /// The pirate ship: invaders land, and the castaway beats them in sword duels, one after another. Every duel after
 /// the first counts as a level of its own; a lost one is fought again when the level is rebuilt.
-class PirateShipGameController : public LevelControllerBase {
+class PirateShipGameController : public MainLoopLevelController {
 public:
     struct Definition {
         Ref<CameraBrain> brain;
@@ -25,16 +25,13 @@ public:
         Settings settings;
     };
 
-    explicit PirateShipGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit PirateShipGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(std::move(definition)) {}
 
     /// The run's retry context, which outlives every level object.
     static Context& RunContext();
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return _isLevelFailed; }
-    Camera& GetMainCamera() const override;
 
     void OnDestroy() override;
 
@@ -44,11 +41,10 @@ public:
 private:
     void watchContext();
     void checkSettings() const;
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
 
     Definition _parts;
     std::shared_ptr<Subscription> _contextWatch;
-    bool _isLevelCompleted = false, _isLevelFailed = false;
 };
 
 } // namespace Keldor::PirateShip

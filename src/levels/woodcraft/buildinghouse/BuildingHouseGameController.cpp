@@ -1,6 +1,6 @@
 #include "levels/woodcraft/buildinghouse/BuildingHouseGameController.h"
 
-#include "framework/CameraExtensions.h"
+#include "engine/camera/CameraBrain.h"
 #include "framework/TimelinePlayer.h"
 #include "levels/woodcraft/crafting/CraftingGame.h"
 #include "services/SaveData.h"
@@ -17,14 +17,6 @@ void BuildingHouseGameController::OnAwake() {
     _parts.ui->Hide();
 }
 
-void BuildingHouseGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& BuildingHouseGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 Task<> BuildingHouseGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
     _parts.ui->Show();
@@ -37,9 +29,7 @@ Task<> BuildingHouseGameController::mainLoopTask(CancellationToken token) {
 
     // The day's next save writes it.
     SaveData::PlayerData::Data().isUpgradeUnlocked = true;
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 } // namespace Keldor::BuildingHouse

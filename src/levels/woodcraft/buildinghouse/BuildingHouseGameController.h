@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 class TimelinePlayer;
 
@@ -32,7 +32,7 @@ private:
 };
 
 /// The castaway builds his first shelter and sits out a shower in it, which unlocks the camp's upgrades.
-class BuildingHouseGameController : public LevelControllerBase {
+class BuildingHouseGameController : public MainLoopLevelController {
 public:
     struct Definition {
         Ref<CameraBrain> brain;
@@ -41,19 +41,15 @@ public:
         Ref<TimelinePlayer> shelterFromTheRainTimeline;
     };
 
-    explicit BuildingHouseGameController(Definition definition) : _parts(definition) {}
+    explicit BuildingHouseGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
 
     Definition _parts;
-    bool _isLevelCompleted = false;
 };
 
 struct BuildingHouseData : LevelDataBase {

@@ -5,7 +5,6 @@
 #include "engine/core/Time.h"
 #include "engine/data/DataNode.h"
 #include "engine/input/Input.h"
-#include "framework/CameraExtensions.h"
 #include "framework/Extensions.h"
 #include "levels/woodcraft/choppingwood/AxeAnimation.h"
 #include "levels/woodcraft/choppingwood/HorizontalGauge.h"
@@ -45,14 +44,6 @@ void ChoppingWoodGameController::OnAwake() {
     _parts.gauge->Hide();
 }
 
-void ChoppingWoodGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& ChoppingWoodGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 Task<> ChoppingWoodGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
     _parts.tutorial->Show();
@@ -63,9 +54,7 @@ Task<> ChoppingWoodGameController::mainLoopTask(CancellationToken token) {
         if (wood->GetObject().IsActiveSelf())
             co_await chopTask(*wood, ratio, token);
 
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 Task<> ChoppingWoodGameController::chopTask(Wood& wood, ReactiveProperty<float>& ratio, CancellationToken token) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Subject.h"
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -19,7 +19,7 @@ class WoodLocater;
 /// Wood chopping: the logs come onto the block one after another, a head runs to and fro along a gauge, and a tap
 /// swings the axe. In the good or the perfect band the log splits; elsewhere the swing misses and the log stays. It
 /// cannot be lost.
-class ChoppingWoodGameController : public LevelControllerBase {
+class ChoppingWoodGameController : public MainLoopLevelController {
 public:
     struct Settings {
         /// How many of the logs take part: the first ones.
@@ -42,22 +42,18 @@ public:
         Settings settings;
     };
 
-    explicit ChoppingWoodGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit ChoppingWoodGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(std::move(definition)) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
     Task<> chopTask(Wood& wood, ReactiveProperty<float>& ratio, CancellationToken token);
     /// Ends with the swing; whether it split the log.
     Task<bool> swingTask(float ratio, CancellationToken token);
 
     Definition _parts;
-    bool _isLevelCompleted = false;
 };
 
 struct ChoppingWoodData : LevelDataBase {

@@ -31,14 +31,6 @@ void CuttingDownGameController::OnAwake() {
         _parts.waspGroup->Hide();
 }
 
-void CuttingDownGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& CuttingDownGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 Task<> CuttingDownGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
     co_await Delay(OpeningSeconds, token);
@@ -51,9 +43,7 @@ Task<> CuttingDownGameController::mainLoopTask(CancellationToken token) {
     co_await VirtualCameraExtensions::BlendAsync(*_parts.cutLoopCamera, *_parts.cutOffCamera).FirstAsync(token);
     co_await cutOffLoopTask(token);
 
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 Task<> CuttingDownGameController::cutLoopTask(CancellationToken token) {

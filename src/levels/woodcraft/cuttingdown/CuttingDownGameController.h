@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -15,7 +15,7 @@ class Tree;
 class WaspGroup;
 
 /// Tree felling: each tap swings the axe, and after the last stroke the tree falls. It cannot be lost.
-class CuttingDownGameController : public LevelControllerBase {
+class CuttingDownGameController : public MainLoopLevelController {
 public:
     struct Settings {
         int cutCount = 0;
@@ -34,16 +34,13 @@ public:
         Ref<VirtualCamera> cutLoopCamera, cutOffCamera;
     };
 
-    explicit CuttingDownGameController(Definition definition) : _parts(definition) {}
+    explicit CuttingDownGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
     Task<> cutLoopTask(CancellationToken token);
     Task<> idleHintTask(CancellationToken token);
     Task<> strokeTask(CancellationToken token);
@@ -51,7 +48,6 @@ private:
 
     Definition _parts;
     Settings _settings;
-    bool _isLevelCompleted = false;
 };
 
 struct CuttingDownData : LevelDataBase {

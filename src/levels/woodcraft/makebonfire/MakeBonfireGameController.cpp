@@ -1,7 +1,7 @@
 #include "levels/woodcraft/makebonfire/MakeBonfireGameController.h"
 
+#include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
-#include "framework/CameraExtensions.h"
 #include "levels/woodcraft/makebonfire/PilotLight.h"
 #include "services/SaveData.h"
 #include "ui/UITutorialControllerV2.h"
@@ -16,14 +16,6 @@ constexpr float MetresPerScreenHeight = 4;
 void MakeBonfireGameController::OnAwake() {
     _parts.brain->SetEnabled(false);
     _parts.pilotLight->Hide();
-}
-
-void MakeBonfireGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& MakeBonfireGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
 }
 
 Vector3 MakeBonfireGameController::PilotLightPosition() const {
@@ -49,9 +41,7 @@ Task<> MakeBonfireGameController::mainLoopTask(CancellationToken token) {
     co_await Delay(_parts.settings.ignitionDuration, token);
 
     SaveData::PlayerData::Data().isBonfireUnlocked = true;
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 Task<> MakeBonfireGameController::descentTask(CancellationToken token) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -14,7 +14,7 @@ class PilotLight;
 
 /// Bonfire lighting: dragging down lowers a flame until it drops onto the wood. It cannot be lost, and from then on the
 /// camp has its bonfire.
-class MakeBonfireGameController : public LevelControllerBase {
+class MakeBonfireGameController : public MainLoopLevelController {
 public:
     struct Settings {
         /// Metres by which the flame must be lowered.
@@ -31,24 +31,20 @@ public:
         Settings settings;
     };
 
-    explicit MakeBonfireGameController(Definition definition) : _parts(definition) {}
+    explicit MakeBonfireGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
     Vector3 PilotLightPosition() const;
     void SetPilotLightPosition(Vector3 position);
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
     Task<> descentTask(CancellationToken token);
     Task<> dragTask(CancellationToken token);
 
     Definition _parts;
-    bool _isLevelCompleted = false;
 };
 
 struct MakeBonfireData : LevelDataBase {

@@ -40,14 +40,6 @@ void MakeFireGameController::OnAwake() {
     _parts.ui->SetActive(false);
 }
 
-void MakeFireGameController::OnStart() {
-    mainLoopTask(DestroyToken()).Detach(*this);
-}
-
-Camera& MakeFireGameController::GetMainCamera() const {
-    return _parts.brain->OutputCamera();
-}
-
 Task<> MakeFireGameController::mainLoopTask(CancellationToken token) {
     _parts.brain->SetEnabled(true);
     _parts.ui->SetActive(true);
@@ -57,9 +49,7 @@ Task<> MakeFireGameController::mainLoopTask(CancellationToken token) {
     _parts.bonfire->PlayFire();
     co_await clearTask(token);
 
-    _isLevelCompleted = true;
-    _parts.brain->SetEnabled(false);
-    CameraBrainExtensions::DeactivateActiveVirtualCameraObject(*_parts.brain);
+    completeLevel();
 }
 
 Task<> MakeFireGameController::gameLoopTask(CancellationToken token) {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Subject.h"
-#include "framework/LevelControllerBase.h"
+#include "framework/MainLoopLevelController.h"
 
 namespace Keldor {
 class CameraBrain;
@@ -16,7 +16,7 @@ class Gauge;
 class UIInput;
 
 /// Fire making: each tap spins the drill and adds heat, which drains away until the fire catches. It cannot be lost.
-class MakeFireGameController : public LevelControllerBase {
+class MakeFireGameController : public MainLoopLevelController {
 public:
     /// The heat is a ratio from 0 to 1.
     struct Settings {
@@ -39,16 +39,13 @@ public:
         Ref<VirtualCamera> initialCamera, clearedCamera;
     };
 
-    explicit MakeFireGameController(Definition definition) : _parts(definition) {}
+    explicit MakeFireGameController(Definition definition)
+        : MainLoopLevelController(definition.brain), _parts(definition) {}
 
     void OnAwake() override;
-    void OnStart() override;
-    bool IsLevelCompleted() const override { return _isLevelCompleted; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
 private:
-    Task<> mainLoopTask(CancellationToken token);
+    Task<> mainLoopTask(CancellationToken token) override;
     Task<> gameLoopTask(CancellationToken token);
     Task<> clearTask(CancellationToken token);
     void showHeat(float ratio);
@@ -59,7 +56,6 @@ private:
     Settings _settings;
     ReactiveProperty<float> _ratio;
     float _attenuation = 0;
-    bool _isLevelCompleted = false;
 };
 
 struct MakeFireData : LevelDataBase {
