@@ -9,11 +9,16 @@
 
 namespace Keldor::GardenChores {
 
-bool IsPressedOn(const Camera& camera, std::string_view name) {
+std::vector<RayHit> HitsUnderFinger(const Camera& camera) {
+    /// Metres; far beyond the plot.
     constexpr float RayLength = 1000;
+    return Physics::RaycastAll(camera.ScreenPointToRay(Input::Position()), RayLength);
+}
+
+bool IsPressedOn(const Camera& camera, std::string_view name) {
     if (!Input::IsPressed())
         return false;
-    for (const RayHit& hit : Physics::RaycastAll(camera.ScreenPointToRay(Input::Position()), RayLength))
+    for (const RayHit& hit : HitsUnderFinger(camera))
         if (hit.collider->Name() == name)
             return true;
     return false;

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/tween/Tween.h"
+#include "levels/camp/TakeIntoHand.h"
 #include "levels/camp/gardenharvest/HarvestPlantController.h"
 #include "platform/Haptics.h"
 #include "services/SaveData.h"
@@ -25,17 +26,13 @@ void GardenHarvestGameController::OnStart() {
     _parts.coconut->SetActive(true);
 }
 
-Camera& GardenHarvestGameController::GetMainCamera() const {
-    return *_parts.playerCamera;
-}
-
 void GardenHarvestGameController::OnUpdate() {
     if (_currentState == State::Playing && Input::IsHeld())
         pick();
 }
 
 void GardenHarvestGameController::pick() {
-    for (const RayHit& hit : Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()))) {
+    for (const RayHit& hit : GardenChores::HitsUnderFinger(*_parts.playerCamera)) {
         if (!hit.collider->NameContains("PlantParent"))
             continue;
         auto* plant = hit.collider->GetObject().GetComponent<HarvestPlantController>();

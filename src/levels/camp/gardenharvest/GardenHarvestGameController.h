@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Routine.h"
-#include "framework/LevelControllerBase.h"
+#include "levels/camp/GardenChoreController.h"
 
 namespace Keldor {
 class UITutorialControllerV2;
@@ -13,7 +13,7 @@ class HarvestPlantController;
 
 /// The harvest: each ripe plant that the finger touches gives up its cotton into a coconut shell. When all are picked
 /// the garden stops growing. It cannot be lost.
-class GardenHarvestGameController : public LevelControllerBase {
+class GardenHarvestGameController : public GardenChores::GardenChoreController {
 public:
     enum class State { Playing, PreWin, Win };
 
@@ -29,14 +29,13 @@ public:
     static constexpr float CoconutApproach = 2.5f, CoconutSeconds = 2;
     static constexpr float WinDelay = 0.75f;
 
-    explicit GardenHarvestGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit GardenHarvestGameController(Definition definition)
+        : GardenChoreController(definition.playerCamera), _parts(std::move(definition)) {}
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     bool IsLevelCompleted() const override { return _currentState == State::Win; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
     State CurrentState() const { return _currentState; }
     int PlantsLeft() const { return static_cast<int>(_parts.allPlants.size()); }

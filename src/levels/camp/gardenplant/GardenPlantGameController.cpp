@@ -21,10 +21,6 @@ void GardenPlantGameController::OnStart() {
         spot->OnSeedingComplete().Subscribe(*this, [this, &spot = *spot] { onSpotComplete(spot); });
 }
 
-Camera& GardenPlantGameController::GetMainCamera() const {
-    return *_parts.playerCamera;
-}
-
 void GardenPlantGameController::OnUpdate() {
     if (_currentState == State::GettingItem)
         pickUp();
@@ -56,8 +52,7 @@ void GardenPlantGameController::sow() {
     if (!Input::IsHeld())
         return;
     seeds.SetDroppingSeeds();
-    const std::vector<RayHit> hits =
-        Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()), RayLength);
+    const std::vector<RayHit> hits = GardenChores::HitsUnderFinger(*_parts.playerCamera);
     bool isSown = false;
     for (const RayHit& hit : hits) {
         const Vector3 p = hit.point;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Routine.h"
-#include "framework/LevelControllerBase.h"
+#include "levels/camp/GardenChoreController.h"
 
 namespace Keldor {
 class UITutorialControllerV2;
@@ -14,7 +14,7 @@ class SeedsController;
 
 /// Sowing: the player takes the seed pack and drags it over the tilled plot; each marked spot takes three sowings. It
 /// is won half a second after the last spot, and cannot be lost.
-class GardenPlantGameController : public LevelControllerBase {
+class GardenPlantGameController : public GardenChores::GardenChoreController {
 public:
     enum class State { Waiting, GettingItem, GettingItemWait, Playing, WinWait, Win };
 
@@ -34,15 +34,13 @@ public:
     static constexpr int SeedsPerSowing = 3;
     /// Seconds from the last spot to the win.
     static constexpr float WinDelay = 0.5f;
-    static constexpr float RayLength = 1000;
 
-    explicit GardenPlantGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit GardenPlantGameController(Definition definition)
+        : GardenChoreController(definition.playerCamera), _parts(std::move(definition)) {}
 
     void OnStart() override;
     void OnUpdate() override;
     bool IsLevelCompleted() const override { return _currentState == State::Win; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
     State CurrentState() const { return _currentState; }
     /// The spots still to be sown.

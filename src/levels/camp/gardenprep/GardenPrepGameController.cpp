@@ -3,6 +3,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "levels/camp/TakeIntoHand.h"
 #include "levels/camp/gardenprep/GardenPrepHoeController.h"
 #include "platform/Haptics.h"
 #include "ui/UITutorialControllerV2.h"
@@ -20,10 +21,6 @@ void GardenPrepGameController::OnStart() {
     _lastHoePosition = _parts.hoeController->GetTransform().Position();
 }
 
-Camera& GardenPrepGameController::GetMainCamera() const {
-    return *_parts.playerCamera;
-}
-
 void GardenPrepGameController::OnUpdate() {
     if (_currentState != State::Playing)
         return;
@@ -36,7 +33,7 @@ void GardenPrepGameController::OnUpdate() {
 void GardenPrepGameController::followFinger() {
     if (!Input::IsHeld())
         return;
-    for (const RayHit& hit : Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()), RayLength))
+    for (const RayHit& hit : GardenChores::HitsUnderFinger(*_parts.playerCamera))
         if (hit.collider->Name() == "TouchCollider")
             _parts.hoeController->MoveTo(hit.point);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/LevelControllerBase.h"
+#include "levels/camp/GardenChoreController.h"
 
 namespace Keldor {
 class UITutorialControllerV2;
@@ -13,7 +13,7 @@ class GardenPrepHoeController;
 
 /// Preparing the garden: the hoe follows the finger over the weedy plot, tills a trail, knocks the weeds away and
 /// clears hidden checkpoints. It is won when all but a few are cleared, and cannot be lost.
-class GardenPrepGameController : public LevelControllerBase {
+class GardenPrepGameController : public GardenChores::GardenChoreController {
 public:
     enum class State { Loading, Playing, Win };
 
@@ -36,16 +36,14 @@ public:
     static constexpr float MarkHeight = 0.15f;
     /// Frames between two pulses, at least.
     static constexpr int HapticFrames = 7;
-    static constexpr float RayLength = 1000;
 
-    explicit GardenPrepGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit GardenPrepGameController(Definition definition)
+        : GardenChoreController(definition.playerCamera), _parts(std::move(definition)) {}
 
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
     bool IsLevelCompleted() const override { return _currentState == State::Win; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
     State CurrentState() const { return _currentState; }
     int CheckpointsReached() const { return _checkpointsReached; }

@@ -17,10 +17,6 @@ void GardenWaterGameController::OnStart() {
     _parts.tapTutorialController->Show();
 }
 
-Camera& GardenWaterGameController::GetMainCamera() const {
-    return *_parts.playerCamera;
-}
-
 void GardenWaterGameController::OnUpdate() {
     if (_currentState == State::GettingItem)
         pickUp();
@@ -53,7 +49,7 @@ void GardenWaterGameController::pour() {
         return;
     }
     bool isGroundSeen = false;
-    for (const RayHit& hit : Physics::RaycastAll(_parts.playerCamera->ScreenPointToRay(Input::Position()), RayLength)) {
+    for (const RayHit& hit : GardenChores::HitsUnderFinger(*_parts.playerCamera)) {
         const Vector3 p = hit.point;
         if (hit.collider->Name() == "TouchCollider") {
             can.SetPosition({p.x, CanHeight, p.z});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/async/Routine.h"
-#include "framework/LevelControllerBase.h"
+#include "levels/camp/GardenChoreController.h"
 
 namespace Keldor {
 class UITutorialControllerV2;
@@ -15,7 +15,7 @@ class WateringCanController;
 
 /// Watering: the player takes the can and pours it over the plot; every seedling it passes over sprouts. When all
 /// have sprouted the garden is unlocked and starts to grow. It cannot be lost.
-class GardenWaterGameController : public LevelControllerBase {
+class GardenWaterGameController : public GardenChores::GardenChoreController {
 public:
     enum class State { GettingItem, GettingItemWait, Playing, WinWait, Win };
 
@@ -38,15 +38,13 @@ public:
     static constexpr int HapticFrames = 6;
     /// Seconds from the last seedling to putting the can down, and from then to the win.
     static constexpr float SproutedDelay = 1.5f, PutDownDelay = 0.75f;
-    static constexpr float RayLength = 1000;
 
-    explicit GardenWaterGameController(Definition definition) : _parts(std::move(definition)) {}
+    explicit GardenWaterGameController(Definition definition)
+        : GardenChoreController(definition.playerCamera), _parts(std::move(definition)) {}
 
     void OnStart() override;
     void OnUpdate() override;
     bool IsLevelCompleted() const override { return _currentState == State::Win; }
-    bool IsLevelFailed() const override { return false; }
-    Camera& GetMainCamera() const override;
 
     State CurrentState() const { return _currentState; }
     int PlantsLeft() const { return static_cast<int>(_parts.allPlants.size()); }
