@@ -43,6 +43,21 @@ const Thing* nearestUndone(const Bot& bot, const LevelControllerBase& level, boo
     return best;
 }
 
+/// While the level plays, drags the finger over each thing still to be done, the nearest first, `lift` metres above
+/// its origin; then lifts the finger.
+template <class Thing, class Level>
+Task<> dragOverEachUndone(Bot& bot, const Level& level, bool (*isDone)(const Thing&), float lift) {
+    using State = typename Level::State;
+    while (level.CurrentState() == State::Playing) {
+        const Thing* thing = nearestUndone<Thing>(bot, level, isDone);
+        if (!thing)
+            break;
+        co_await dragTo(bot, ScreenPointOf(thing->GetTransform().Position() + Vector3{0, lift, 0}));
+        co_await bot.Wait(0.1f);
+    }
+    co_await bot.Release();
+}
+
 /// Taps the tool until the level takes it, and waits until it is in the hand.
 template <class Level>
 Task<> takeTool(Bot& bot, const Level& level, const SceneObject& tool) {
@@ -99,36 +114,23 @@ Task<> sow(Bot& bot, const GardenPlant::GardenPlantGameController& level) {
 }
 
 Task<> water(Bot& bot, const GardenWater::GardenWaterGameController& level) {
-    using State = GardenWater::GardenWaterGameController::State;
     co_await takeTool(bot, level,
                       level.GetObject().GetComponentInChildren<GardenWater::WateringCanController>()->GetObject());
     bot.Phase("watering");
-    while (level.CurrentState() == State::Playing) {
-        const auto* plant = nearestUndone<GardenWater::PlantController>(
-            bot, level, [](const GardenWater::PlantController& seedling) { return seedling.IsWatered(); });
-        if (!plant)
-            break;
-        co_await dragTo(bot, ScreenPointOf(plant->GetTransform().Position() + Vector3{0, 0.1f, 0}));
-        co_await bot.Wait(0.1f);
-    }
-    co_await bot.Release();
+    co_await dragOverEachUndone<GardenWater::PlantController>(
+        bot, level, [](const GardenWater::PlantController& seedling) { return seedling.IsWatered(); }, 0.1f);
     bot.Phase("watered");
 }
 
 Task<> harvest(Bot& bot, const GardenHarvest::GardenHarvestGameController& level) {
-    using State = GardenHarvest::GardenHarvestGameController::State;
     co_await bot.Wait(1);
     bot.Phase("picking");
-    while (level.CurrentState() == State::Playing) {
-        const auto* plant = nearestUndone<GardenHarvest::HarvestPlantController>(bot, level, [](const auto& cotton) {
-            return !cotton.GetObject().template GetComponent<Collider>()->IsEnabled();
-        });
-        if (!plant)
-            break;
-        co_await dragTo(bot, ScreenPointOf(plant->GetTransform().Position() + Vector3{0, 0.35f, 0}));
-        co_await bot.Wait(0.1f);
-    }
-    co_await bot.Release();
+    co_await dragOverEachUndone<GardenHarvest::HarvestPlantController>(
+        bot, level,
+        [](const GardenHarvest::HarvestPlantController& cotton) {
+            return !cotton.GetObject().GetComponent<Collider>()->IsEnabled();
+        },
+        0.35f);
     bot.Phase("picked");
 }
 
