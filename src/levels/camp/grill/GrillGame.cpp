@@ -24,19 +24,13 @@ void setBand(Widget& band, const RangeFloat& range) {
 } // namespace
 
 void GrillTarget::OnCreate() {
-    std::vector<GrillTargetType> types;
-    for (const Skin& skin : _definition.skins)
-        types.push_back(skin.type);
-    ReportFoodsWithoutSkin(Name(), types);
+    ReportFoodsWithoutSkin(Name(), _definition.skins);
     SetType(_type);
 }
 
 void GrillTarget::SetType(GrillTargetType type) {
     _type = type;
-    for (const Skin& skin : _definition.skins)
-        skin.sceneObject->SetActive(false);
-    if (const Skin* skin = currentSkin())
-        skin->sceneObject->SetActive(true);
+    ShowSkinOf(_definition.skins, type);
 }
 
 const GrillTarget::Skin* GrillTarget::currentSkin() const {

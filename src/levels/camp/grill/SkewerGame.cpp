@@ -55,20 +55,11 @@ Sequence Skewer::StickAndBackTween() const {
 
 void SkewerTarget::SetType(GrillTargetType type) {
     _type = type;
-    for (const TargetSkin& skin : _definition.skins)
-        skin.sceneObject->SetActive(false);
-    for (const TargetSkin& skin : _definition.skins)
-        if (skin.type == type) {
-            skin.sceneObject->SetActive(true);
-            break;
-        }
+    ShowSkinOf(_definition.skins, type);
 }
 
 void SkewerTarget::OnCreate() {
-    std::vector<GrillTargetType> types;
-    for (const TargetSkin& skin : _definition.skins)
-        types.push_back(skin.type);
-    ReportFoodsWithoutSkin(Name(), types);
+    ReportFoodsWithoutSkin(Name(), _definition.skins);
     SetType(_type);
     Hide();
 }

@@ -33,6 +33,28 @@ struct TargetSkin {
 
 /// Logs an error for each food that can arrive and has none of these skins: it would show nothing.
 void ReportFoodsWithoutSkin(std::string_view holder, const std::vector<GrillTargetType>& skinTypes);
+/// The same for skins of any look that have a `type`.
+template <class Skin>
+void ReportFoodsWithoutSkin(std::string_view holder, const std::vector<Skin>& skins) {
+    std::vector<GrillTargetType> types;
+    for (const Skin& skin : skins)
+        types.push_back(skin.type);
+    ReportFoodsWithoutSkin(holder, types);
+}
+
+/// Shows the first skin of that kind and hides all the others. Returns the one shown, or null when none is of that
+/// kind.
+template <class Skin>
+const Skin* ShowSkinOf(const std::vector<Skin>& skins, GrillTargetType type) {
+    for (const Skin& skin : skins)
+        skin.sceneObject->SetActive(false);
+    for (const Skin& skin : skins)
+        if (skin.type == type) {
+            skin.sceneObject->SetActive(true);
+            return &skin;
+        }
+    return nullptr;
+}
 
 /// The food before it is skewered. It starts hidden; choosing a kind shows that kind's skin.
 class SkewerTarget : public Component {
