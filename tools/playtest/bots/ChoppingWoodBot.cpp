@@ -11,11 +11,9 @@ using namespace ChoppingWood;
 constexpr float LeastLead = 0.3f;
 constexpr float Middle = 0.5f;
 
-/// Seconds until the head next runs through the middle of the gauge, bouncing at its ends.
+/// Seconds until the head next runs through the middle of the gauge, turning at its ends.
 float secondsToMiddle(float position, float direction, float speed) {
-    const float distance = direction > 0 ? (position <= Middle ? Middle - position : 1 - position + Middle)
-                                         : (position >= Middle ? position - Middle : position + Middle);
-    float seconds = distance / speed;
+    float seconds = SecondsToMiddle(position - Middle, direction * speed, Middle);
     // The head passes the middle once in each run from end to end.
     while (seconds < LeastLead)
         seconds += 1 / speed;

@@ -13,13 +13,6 @@ constexpr float DonenessMargin = 0.08f;
 /// Between two looks at the skewer, to see which way it goes.
 constexpr float SampleSeconds = 0.05f;
 
-/// Seconds until the skewer, going at `velocity`, next passes the food's height, bouncing off the band's ends.
-float secondsToLevel(float y, float velocity, float limit) {
-    const float speed = Abs(velocity);
-    const bool isApproaching = (y > 0) == (velocity < 0);
-    return (isApproaching ? Abs(y) : 2 * limit - Abs(y)) / speed;
-}
-
 Task<> skewer(Bot& bot, const SkewerGame& game, const Skewer& stick) {
     bot.Phase("skewering");
     while (game.GetObject().IsActiveInHierarchy()) {
@@ -29,7 +22,7 @@ Task<> skewer(Bot& bot, const SkewerGame& game, const Skewer& stick) {
         const float velocity = (stick.LocalY() - before) / static_cast<float>(Max(Time::Now() - start, 1e-3));
         if (Abs(velocity) < 1e-3f || Abs(stick.LocalY()) >= game.GetSettings().moveAreaHeight * 0.5f)
             continue;
-        co_await bot.TapIn(secondsToLevel(stick.LocalY(), velocity, game.GetSettings().moveAreaHeight * 0.5f),
+        co_await bot.TapIn(SecondsToMiddle(stick.LocalY(), velocity, game.GetSettings().moveAreaHeight * 0.5f),
                            Screen::Center);
         // A hit runs the stick through, a miss jabs: either way, look again once it is still.
         co_await bot.Wait(1.2f);

@@ -49,4 +49,9 @@ Vector2 MiddleOf(const Button& button) {
     return button.GetWidget().ScreenRect().Center();
 }
 
+float SecondsToMiddle(float position, float velocity, float limit) {
+    const bool isApproaching = (position > 0) == (velocity < 0);
+    return (isApproaching ? Abs(position) : 2 * limit - Abs(position)) / Abs(velocity);
+}
+
 } // namespace Keldor::Playtest

@@ -24,4 +24,8 @@ bool CanPress(const Button& button);
 bool CanPress(std::string_view name);
 Vector2 MiddleOf(const Button& button);
 
+/// Seconds until a mark that runs to and fro between -`limit` and `limit` at `velocity` a second, turning at both
+/// ends, next passes 0.
+float SecondsToMiddle(float position, float velocity, float limit);
+
 } // namespace Keldor::Playtest
