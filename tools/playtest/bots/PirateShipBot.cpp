@@ -59,15 +59,7 @@ Task<> playDuels(Bot& bot, const PirateShipGameController& level, bool fights) {
     }
 }
 
-Task<> fight(Bot& bot, const PirateShipGameController& level) {
-    return playDuels(bot, level, true);
-}
-
-Task<> yield(Bot& bot, const PirateShipGameController& level) {
-    return playDuels(bot, level, false);
-}
-
-const LevelBot PirateShipBot(fight, yield);
+const LevelBot PirateShipBot(playDuels);
 
 } // namespace
 } // namespace Keldor::Playtest

@@ -128,7 +128,8 @@ float safestX(const StatuesEscapeGameController& level, LaneReader& lanes, float
     return best;
 }
 
-Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isSeekingTouch) {
+/// Dodges every bird to win, or meets them to lose.
+Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isDodging) {
     co_await bot.Wait(1);
     const Transform& castaway = level.Parts().player->GetTransform();
     co_await bot.Press(DragStart);
@@ -138,7 +139,7 @@ Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isSe
     LaneReader lanes;
     co_await bot.Steer(
         [&] {
-            const float x = safestX(level, lanes, castaway.LocalPosition().x, isSeekingTouch);
+            const float x = safestX(level, lanes, castaway.LocalPosition().x, !isDodging);
             return Vector2{DragStart.x + (x - startX) * pixelsPerMetre, DragStart.y};
         },
         [&] { return level.CurrentState() >= EscapeState::Success; });
@@ -146,15 +147,7 @@ Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isSe
     bot.Phase(level.CurrentState() == EscapeState::Success ? "escaped" : "struck");
 }
 
-Task<> dodge(Bot& bot, const StatuesEscapeGameController& level) {
-    return dodgeOrMeet(bot, level, false);
-}
-
-Task<> meet(Bot& bot, const StatuesEscapeGameController& level) {
-    return dodgeOrMeet(bot, level, true);
-}
-
-const LevelBot StatuesEscapeBot(dodge, meet);
+const LevelBot StatuesEscapeBot(dodgeOrMeet);
 
 } // namespace
 } // namespace Keldor::Playtest

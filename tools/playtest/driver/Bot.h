@@ -42,8 +42,11 @@ struct LevelBot {
     /// `lose` is for the levels that can be lost.
     template <class Level>
     explicit LevelBot(Task<> (*win)(Bot&, const Level&), decltype(win) lose = nullptr)
-        : LevelBot([](const LevelControllerBase& level) { return dynamic_cast<const Level*>(&level) != nullptr; },
-                   asPlay(win), asPlay(lose)) {}
+        : LevelBot(isOf<Level>, asPlay(win), asPlay(lose)) {}
+    /// One way of play for a level that can be lost, told which end to go for.
+    template <class Level>
+    explicit LevelBot(Task<> (*play)(Bot&, const Level&, bool isWinning))
+        : LevelBot(isOf<Level>, asPlay(play, true), asPlay(play, false)) {}
 
     /// Null when no bot plays that level.
     static const LevelBot* For(const LevelControllerBase& level);
@@ -53,6 +56,18 @@ struct LevelBot {
 
 private:
     LevelBot(decltype(plays) plays, Play win, Play lose);
+
+    template <class Level>
+    static bool isOf(const LevelControllerBase& level) {
+        return dynamic_cast<const Level*>(&level) != nullptr;
+    }
+
+    template <class Level>
+    static Play asPlay(Task<> (*play)(Bot&, const Level&, bool isWinning), bool isWinning) {
+        return [play, isWinning](Bot& bot, const LevelControllerBase& level) {
+            return play(bot, static_cast<const Level&>(level), isWinning);
+        };
+    }
 
     template <class Level>
     static Play asPlay(Task<> (*play)(Bot&, const Level&)) {
