@@ -24,6 +24,10 @@ using Controller = RockThrowGameController;
 constexpr float EyeHeight = 1.6f, RockRadius = 0.075f;
 /// From the eye.
 constexpr Vector3 HeldRock{0.15f, -0.15f, 0.8f};
+/// From the eye: what the chasers fly at. The wasps are small and many, and swarm just before his face; the three
+/// big bats gather higher and further ahead, so that they pass over his head when he turns to run and are seen
+/// whole in front of him rather than at the lens.
+constexpr Vector3 WaspChasePoint{0, 0.1f, 1}, BatChasePoint{0, 0.9f, 2.6f};
 /// From the held rock to the targets, which hang at the top of the arc.
 constexpr Vector3 ToTargets{0, Grove::TargetHeight - EyeHeight - HeldRock.y, Grove::TargetDistance - HeldRock.z};
 const float VerticalSpeed = Sqrt(2 * Physics::Gravity * ToTargets.y);
@@ -79,7 +83,7 @@ std::vector<Ref<Transform>> addSightLines(SceneObject& rig) {
     return lines;
 }
 
-Controller::Thrower addThrower(SceneObject& site) {
+Controller::Thrower addThrower(SceneObject& site, FruitType fruitType) {
     SceneObject& player = site.AddChild("Player");
     SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, 0}});
     Camera& camera = AddCamera(rig, {{}, {0, 0.11f, 1}, 62});
@@ -96,7 +100,9 @@ Controller::Thrower addThrower(SceneObject& site) {
         .rockTemplate = addRock(body),
         .trajectoryController = addArc(body),
         .trajectoryDirections = addSightLines(rig),
-        .chaseTransform = rig.AddChild("ChasePoint", {{0, 0.1f, 1.0f}}).GetTransform(),
+        .chaseTransform =
+            rig.AddChild("ChasePoint", {fruitType == FruitType::CoconutBat ? BatChasePoint : WaspChasePoint})
+                .GetTransform(),
     };
 }
 
@@ -193,7 +199,7 @@ LevelControllerBase& build(const RockThrowData& data) {
     ground.AddComponent<Collider>({.shape = ColliderShape::Box{{12, 1, 12}, {0, -0.4f, 8}}, .isTrigger = true});
 
     const bool hasGorilla = data.fruitType == FruitType::BananaGorilla;
-    const Controller::Thrower thrower = addThrower(site);
+    const Controller::Thrower thrower = addThrower(site, data.fruitType);
     SceneObject& overlay = AddOverlayOf(*thrower.mainCamera, root);
     return root.AddComponent<Controller>({
         .horizontalSpeed = HorizontalSpeed,
