@@ -206,6 +206,8 @@ Task<> HomeController::transitSkinToHome() {
 }
 
 Task<> HomeController::enterGarden() {
+    // The camera leaves the castaway for the plot, and his bubble would trail along the screen's edge after him.
+    _playerMessage->Hide();
     _homeGardenController->GetObject().SetActive(true);
     _homeGardenController->StartGarden();
     co_await _ui->HideAsync();
