@@ -23,7 +23,7 @@ using namespace Human;
 using namespace Shapes;
 
 constexpr Shot HouseShot{{-1.2f, 3.9f, -7.6f}, {0.15f, 0.45f, -1.2f}, 56};
-constexpr Shot RainShot{{-1.3f, 1.35f, -7.0f}, {0.3f, 1.35f, -0.5f}, 56};
+constexpr Shot RainShot{{0.8f, 1.5f, -7.9f}, {0.4f, 1.2f, -0.5f}, 56};
 constexpr Shot GardenShot{{0, 4.0f, -4.9f}, {0, 0, -0.6f}, 54};
 
 /// How the material of one of the camp's parts lies before it is built.
