@@ -27,8 +27,11 @@ constexpr float DrillReach = 0.43f, CastawayYaw = 208;
 constexpr float BoardHeight = 0.07f, StrokeSeconds = 0.9f;
 
 constexpr Shot DrillingShot{{0.05f, 1.35f, -2.7f}, {0.05f, 0.76f, 0}, 50};
-/// From his left, so that he has stepped out of the picture when he is put away.
-constexpr Shot BurningShot{{1.5f, 1.05f, -1.7f}, {0, 0.42f, 0}, 50};
+/// From his left and a step back: he is seen to spring up and hop back cheering, and has just left the picture on
+/// the right when he is put away, leaving the fire in view.
+constexpr Shot BurningShot{{1.74f, 1.35f, -1.93f}, {0.12f, 0.5f, 0.42f}, 62};
+/// The turn to it, in seconds: done as he springs up, so that the picture holds still while he hops away.
+constexpr float ToBurningSeconds = 0.6f;
 
 MeshPtr hearthMesh() {
     static const MeshPtr mesh = [] {
@@ -134,7 +137,7 @@ Character& addCharacter(SceneObject& hearth) {
     return character.AddComponent<Character>({.animationMixer = castaway.GetAnimationMixer(),
                                               .transitions = strokes,
                                               .pullTransition = leap,
-                                              .pullDistance = 1.7f});
+                                              .pullDistance = 2.1f});
 }
 
 Bonfire& addBonfire(SceneObject& hearth) {
@@ -168,7 +171,7 @@ LevelControllerBase& build() {
     SceneObject& overlay = Canvas::Create(root, "Overlay", Screens::Order::Level);
     AddModel(root, "Firewood", firewoodMesh(), {{-0.7f, 0, 0.9f}, {0, -30, 0}});
     return root.AddComponent<MakeFireGameController>({
-        .brain = AddBrain(root, 1.1f),
+        .brain = AddBrain(root, ToBurningSeconds),
         .input = addTapSurface(overlay),
         .character = addCharacter(hearth),
         .bonfire = addBonfire(hearth),
