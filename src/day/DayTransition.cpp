@@ -15,8 +15,9 @@ namespace {
 
 constexpr float MetresPerSecond = 3, MinSeconds = 1, MaxSeconds = 3;
 constexpr float Clearance = 0.5f, Lift = 1;
-/// From the scenery it keeps further where it can: a trunk that passes closer fills a quarter of the picture.
-constexpr float SceneryClearances[] = {1, Clearance};
+/// From the scenery it keeps further where it can: a trunk that passes within a metre fills a quarter of the
+/// picture, and a bush two metres below fills its lower half.
+constexpr float SceneryClearances[] = {2, 1, Clearance};
 /// A way that still meets something is raised further in these steps, up to the most, or moved aside.
 constexpr float LiftStep = 0.5f, MostLift = 8;
 /// Pieces of the curve that are tried for room.
