@@ -292,7 +292,8 @@ Trap::GrillGame& addGrill(SceneObject& root, CameraBrain& brain) {
 }
 
 Fader& addFader(SceneObject& root) {
-    SceneObject& canvas = Canvas::Create(root, "Fader", Screens::Order::Tutorial + 1);
+    // Over the day's badge too, which would float alone on the black; under the screens.
+    SceneObject& canvas = Canvas::Create(root, "Fader", Screens::Order::Hud + 1);
     Image& black = AddWidget<Image>(canvas, "Black", Layout::Fill(), {.color = Color::Black});
     black.SetAlpha(0);
     return canvas.AddComponent<Fader>({black});

@@ -261,9 +261,13 @@ Task<> TrapGameController::grillTask(CancellationToken token) {
     registry.RegisterObject(GlobalObjectName::GrillTarget, grillTargetOf(_parts.animalType));
     _parts.grillGame->OnStart();
 
+    // The cut starts from the camera on screen, the choice's when there was one: from any other the view would glide
+    // to the grill behind the black for a whole default blend.
+    VirtualCamera& shown = _parts.determinationCutScene->GetObject().IsActiveSelf()
+                               ? _parts.determinationCutScene->GetCamera()
+                               : _parts.trapGame->GetCamera();
     _parts.determinationCutScene->GetCamera().GetObject().SetActive(false);
-    co_await firstTask(VirtualCameraExtensions::BlendAsync(_parts.trapGame->GetCamera(), _parts.grillGame->GetCamera(),
-                                                           0, BlendStyle::Cut),
+    co_await firstTask(VirtualCameraExtensions::BlendAsync(shown, _parts.grillGame->GetCamera(), 0, BlendStyle::Cut),
                        token);
     co_await tweenTask(_parts.fader->InAsync(FadeSeconds), token);
     co_await _parts.grillGame->MainLoopTask(RequestProceedLevelInternallyAsync(), token);
