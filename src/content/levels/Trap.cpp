@@ -34,7 +34,7 @@ constexpr Vector3 RopeHands{-0.55f, 0.72f, 0.05f};
 constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
-constexpr Shot TrapShot{{-0.32f, 1.65f, -3.05f}, {-0.3f, 0.32f, 0.35f}, 56};
+constexpr Shot TrapShot{{-0.5f, 1.75f, -3.4f}, {-0.45f, 0.34f, 0.35f}, 56};
 /// The castaway and his catch together, between the question and the buttons.
 constexpr Shot ChoiceShot{{-0.75f, 1.95f, -4}, {-0.5f, 0.56f, 0.1f}, 50};
 
