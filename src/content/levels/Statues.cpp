@@ -335,7 +335,7 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
 // The dodging game. The birds come down their lanes along -z, towards the camera, past the castaway at the origin.
 
 /// Close behind and above the castaway, over the birds' heights, with the lanes and the sky ahead.
-constexpr Shot EscapeShot{{0, 2.4f, -2.9f}, {0, 0.62f, 3.3f}, 54};
+constexpr Shot EscapeShot{{0, 2.45f, -3.0f}, {0, 0.35f, 3.3f}, 54};
 constexpr Shot EscapeWonShot{{-0.7f, 1.9f, -3.4f}, {0, 1.1f, 0}, 50};
 constexpr Shot EscapeCaughtShot{{2.2f, 2.2f, -3}, {0, 1.2f, 0}, 50};
 /// The lanes begin this far ahead of the castaway, a little above the ground.
