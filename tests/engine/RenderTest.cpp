@@ -114,6 +114,27 @@ TEST_F(RenderTest, ASkinnedMeshFollowsItsBoneIntoView) {
     EXPECT_TRUE(Shows({2, 2, 0}, Red));
 }
 
+TEST_F(RenderTest, ASkinnedMeshIsDrawnLighterFromAfarTheFurtherTheBiggerItIs) {
+    Mesh near = square(), far = square();
+    near.boneWeights.resize(4);
+    near.bindPoses.resize(1);
+    far.boneWeights = near.boneWeights;
+    far.bindPoses = near.bindPoses;
+    far.colors.assign(4, Green);
+    SceneObject& bone = SceneObject::Create("Bone", {.position = {0, 2, 0}});
+    SceneObject::Create("Body").AddComponent<SkinnedMeshRenderer>({.mesh = Share(near),
+                                                                   .materials = {{.shading = Shading::Unlit}},
+                                                                   .bones = {bone.GetTransform()},
+                                                                   .rootBone = bone.GetTransform(),
+                                                                   .farMesh = Share(far),
+                                                                   .farDistance = 20});
+    EXPECT_TRUE(Shows({0, 2, 0}, Color::White));
+    camera.GetTransform().SetPosition({0, 0, -25});
+    EXPECT_TRUE(Shows({0, 2, 0}, Green));
+    bone.GetTransform().SetLocalScale(Vector3::All(2));
+    EXPECT_TRUE(Shows({0, 2, 0}, Color::White));
+}
+
 TEST_F(RenderTest, InstancesTakeOneCallAndTheirOwnColours) {
     auto& copies = SceneObject::Create("Stones", {.position = {0, 3, 0}})
                        .AddComponent<InstancedRenderer>({.mesh = Share(square()), .materials = {flat({})}});

@@ -17,7 +17,17 @@ void MeshRenderer::OnDisable() {
 SkinnedMeshRenderer::SkinnedMeshRenderer(Definition definition)
     : MeshRenderer({std::move(definition.mesh), std::move(definition.materials), definition.castsShadow}),
       _bones(std::move(definition.bones)),
-      _rootBone(definition.rootBone) {}
+      _rootBone(definition.rootBone),
+      _farMesh(std::move(definition.farMesh)),
+      _farDistance(definition.farDistance) {}
+
+const MeshPtr& SkinnedMeshRenderer::MeshSeenFrom(Vector3 eye) const {
+    if (!_farMesh)
+        return GetMesh();
+    const Matrix4& anchor = (_rootBone ? *_rootBone : GetTransform()).LocalToWorld();
+    const float scale = Max(anchor.Column(0).Length(), Max(anchor.Column(1).Length(), anchor.Column(2).Length()));
+    return Distance(eye, anchor.Column(3)) > _farDistance * scale ? _farMesh : GetMesh();
+}
 
 std::vector<Matrix4> SkinnedMeshRenderer::SkinMatrices() const {
     std::vector<Matrix4> matrices = GetMesh() ? GetMesh()->bindPoses : std::vector<Matrix4>{};

@@ -44,12 +44,18 @@ public:
         std::vector<Ref<Transform>> bones;
         Ref<Transform> rootBone;
         bool castsShadow = true;
+        /// A lighter mesh on the same bones and bind poses, drawn for a camera further than `farDistance` metres from
+        /// the root bone. The distance is for the object at scale 1, and grows with its scale.
+        MeshPtr farMesh;
+        float farDistance = 10;
     };
 
     explicit SkinnedMeshRenderer(Definition definition);
 
     const std::vector<Ref<Transform>>& Bones() const { return _bones; }
     Ref<Transform> RootBone() const { return _rootBone; }
+    /// The mesh that is drawn for a camera at `eye`. Culling and baking always use the near one.
+    const MeshPtr& MeshSeenFrom(Vector3 eye) const;
 
     /// For each bone, from the mesh's space to the world, as posed now.
     std::vector<Matrix4> SkinMatrices() const;
@@ -61,6 +67,8 @@ public:
 private:
     std::vector<Ref<Transform>> _bones;
     Ref<Transform> _rootBone;
+    MeshPtr _farMesh;
+    float _farDistance;
 };
 
 } // namespace Keldor

@@ -96,7 +96,10 @@ void addModels(View& view, LayerMask layers) {
     const Frustum seen(view.worldToClip), shadowed(view.worldToShadowClip);
     for (const MeshRenderer* renderer : ActiveList<MeshRenderer>::All()) {
         const auto* tiered = dynamic_cast<const TieredRenderer*>(renderer);
-        const MeshPtr& mesh = tiered ? tiered->MeshSeenFrom(view.eye) : renderer->GetMesh();
+        const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer);
+        const MeshPtr& mesh = tiered    ? tiered->MeshSeenFrom(view.eye)
+                              : skinned ? skinned->MeshSeenFrom(view.eye)
+                                        : renderer->GetMesh();
         if (!mesh || renderer->Materials().empty() || !layers.Contains(renderer->GetObject().GetLayer()))
             continue;
         const Bounds bounds = renderer->WorldBounds();
@@ -113,7 +116,7 @@ void addModels(View& view, LayerMask layers) {
                           .isSeen = isSeen,
                           .castsShadow = castsShadow,
                           .outline = outlineOf(*renderer)};
-        if (const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(renderer))
+        if (skinned)
             model.skinMatrices = skinned->SkinMatrices();
         else if (const auto* instanced = dynamic_cast<const InstancedRenderer*>(renderer))
             model.instances = instanced->DrawnInstances();
