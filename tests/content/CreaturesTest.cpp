@@ -20,6 +20,27 @@ TEST_F(CreaturesTest, StayWithinTheirTriangleBudgets) {
     }
 }
 
+TEST_F(CreaturesTest, ASwarmIsDrawnFromAfarWithAboutHalfTheTrianglesOnTheSameBones) {
+    for (const Kind kind : {Kind::Trout, Kind::Perch, Kind::Catfish}) {
+        const Creatures::Species& species = Creatures::SpeciesOf(kind);
+        ASSERT_TRUE(species.farMesh) << EnumName(kind);
+        const Mesh &near = *species.mesh, &far = *species.farMesh;
+        EXPECT_LE(far.TriangleCount(), near.TriangleCount() * 6 / 10) << EnumName(kind);
+        ASSERT_EQ(far.bindPoses.size(), near.bindPoses.size());
+        for (std::size_t bone = 0; bone < near.bindPoses.size(); ++bone)
+            EXPECT_TRUE(IsNear(far.bindPoses[bone].Column(3), near.bindPoses[bone].Column(3))) << EnumName(kind);
+        EXPECT_EQ(far.boneWeights.size(), far.positions.size()) << EnumName(kind);
+        EXPECT_TRUE(IsNear(far.bounds.Size(), near.bounds.Size(), 0.1f)) << EnumName(kind);
+
+        const auto& body = *Creatures::Embody(SceneObject::Create("Fish"), kind)
+                                .GetObject()
+                                .GetComponentInChildren<SkinnedMeshRenderer>();
+        const float length = near.bounds.Size().z;
+        EXPECT_EQ(body.MeshSeenFrom({0, 0, 5 * length}), species.mesh);
+        EXPECT_EQ(body.MeshSeenFrom({0, 0, 12 * length}), species.farMesh);
+    }
+}
+
 TEST_F(CreaturesTest, EveryClipMovesTheBodyAndKeepsItInOnePiece) {
     for (int index = 0; index < Creatures::KindCount; ++index) {
         const auto kind = static_cast<Kind>(index);

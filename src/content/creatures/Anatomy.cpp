@@ -35,7 +35,8 @@ Shape Eyeball(Vector3 center, const EyeStyle& style) {
     const Vector3 gaze{-0.5f * (1 - pupil), 0, bulge - pupil * 0.33f};
     const Shape glint =
         lens(Vector3{0.3f, 0.3f, 0.16f} * pupil, 6, Palette::EyeWhite).Move(Vector3{0.3f, 0.42f, 0.38f} * pupil);
-    const Shape iris = lens(Vector3{1, 1.12f, 0.5f} * pupil, style.sides, Palette::Pupil) + glint;
+    const Shape iris =
+        lens(Vector3{1, 1.12f, 0.5f} * pupil, style.sides, Palette::Pupil) + (style.glints ? glint : Shape());
     const Shape eye = lens({1, 1.12f, bulge}, style.sides, style.white) + iris.Without(isBehind).Move(gaze);
     return eye.Transformed(
         Matrix4::Compose(center, Quaternion::LookRotation(style.facing), Vector3::All(style.radius)));
@@ -104,13 +105,18 @@ Pose Alternating(float phase, const std::function<Pose(float phase)>& right) {
 
 Species Resized(const Species& species, float factor) {
     std::vector<Rig::Bone> bones = species.rig.Bones();
-    Mesh mesh = *species.mesh;
-    for (std::size_t i = 0; i < bones.size(); ++i) {
-        bones[i].position *= factor;
-        mesh.bindPoses[i] = Matrix4::Compose(-bones[i].position);
-    }
-    for (Vector3& position : mesh.positions)
-        position *= factor;
+    for (Rig::Bone& bone : bones)
+        bone.position *= factor;
+    const auto resized = [&](const MeshPtr& original) -> MeshPtr {
+        if (!original)
+            return nullptr;
+        Mesh mesh = *original;
+        for (std::size_t i = 0; i < bones.size(); ++i)
+            mesh.bindPoses[i] = Matrix4::Compose(-bones[i].position);
+        for (Vector3& position : mesh.positions)
+            position *= factor;
+        return Share(std::move(mesh));
+    };
 
     AnimatorController controller = *species.controller;
     for (AnimatorState& state : controller.states) {
@@ -123,7 +129,8 @@ Species Resized(const Species& species, float factor) {
     Pose stance;
     for (const BonePose& bone : species.stance.Bones())
         stance += {bone.bone, bone.angles, bone.offset * factor, bone.scale};
-    return {Rig(bones), Share(std::move(mesh)), MakeController(std::move(controller)), stance, species.gloss};
+    return {Rig(bones),    resized(species.mesh),    MakeController(std::move(controller)), stance,
+            species.gloss, resized(species.farMesh), species.farDistance * factor};
 }
 
 } // namespace Keldor::Creatures

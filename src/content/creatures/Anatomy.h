@@ -29,6 +29,8 @@ struct EyeStyle {
     /// The colour of a brow that slants down towards the nose; AddEyes lays it on the skin.
     std::optional<Color> frown;
     int sides = 14;
+    /// The white spot on the pupil, which is smaller than a pixel from afar.
+    bool glints = true;
 };
 
 /// A glinting eye about `center`.

@@ -49,7 +49,10 @@ ClipPtr ClipOf(Kind kind, std::string_view state) {
 
 Animator& Embody(SceneObject& model, Kind kind) {
     const Species& species = SpeciesOf(kind);
-    species.rig.Build(model, species.mesh, {.gloss = species.gloss});
+    species.rig.Build(model, {.mesh = species.mesh,
+                              .materials = {{.gloss = species.gloss}},
+                              .farMesh = species.farMesh,
+                              .farDistance = species.farDistance});
     return model.AddComponent<Animator>({.controller = species.controller, .head = model.GetTransform().Find("Head")});
 }
 

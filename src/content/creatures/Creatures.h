@@ -69,6 +69,9 @@ struct Species {
     /// The pose that its idle moves about: add your own key poses to it.
     Pose stance;
     float gloss = 0;
+    /// For those that come in crowds: a lighter mesh on the same bones, drawn beyond `farDistance` metres at scale 1.
+    MeshPtr farMesh;
+    float farDistance = 0;
 };
 
 /// Made on first use.

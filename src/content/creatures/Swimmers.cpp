@@ -64,6 +64,16 @@ void addSharkFin(Body& body, std::string_view bone, Vector3 root, Vector3 middle
         .Sides(8);
 }
 
+/// How finely a fish is made. Near is for the catch and the grill; far is for a school across the water, where a fish
+/// is a few dozen pixels long and its eye a few.
+struct Detail {
+    int trunkSides, eyeSides, mouthSides, mouthTubeSides, finSides;
+    bool glints; ///< Glints in the eyes are smaller than a pixel from afar.
+};
+constexpr Detail Near{10, 10, 6, 4, 6, true}, Far{6, 5, 4, 3, 4, false};
+/// Beyond this many of its lengths, a fish spans less than a fifth of the screen's width.
+constexpr float FarDistance = 8;
+
 struct FishLook {
     float height, width; ///< Halves, for a fish that is 1 long.
     float headRadius;    ///< As a share of the height.
@@ -86,7 +96,7 @@ Rig fishRig(const FishLook& look) {
 }
 
 /// Gives the trunk, for the kind's own belly and markings.
-Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look) {
+Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look, const Detail& detail) {
     const float h = look.height;
     Body::Volume& trunk = body.Limb({{"Head", {0, 0, 0.47f - h * look.headRadius}, h * look.headRadius},
                                      {"Chest", h},
@@ -94,9 +104,10 @@ Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look) {
                                      {"TailTip", h * 0.27f}},
                                     look.back)
                               .Squash({look.width / h, 1, 1})
-                              .Sides(10);
-    AddEyes(body, rig, {.radius = 0.048f, .facing = {1, 0.4f, 0.3f}, .sides = 10});
-    body.Attach("Jaw", Shapes::Torus(0.026f, 0.014f, 6, 4)
+                              .Sides(detail.trunkSides);
+    AddEyes(body, rig,
+            {.radius = 0.048f, .facing = {1, 0.4f, 0.3f}, .sides = detail.eyeSides, .glints = detail.glints});
+    body.Attach("Jaw", Shapes::Torus(0.026f, 0.014f, detail.mouthSides, detail.mouthTubeSides)
                            .Rotate({90, 0, 0})
                            .Scale({look.width / h * 1.7f, 0.8f, 1})
                            .Move({0, -0.02f, 0.465f})
@@ -111,14 +122,22 @@ Body::Volume& addFish(Body& body, const Rig& rig, const FishLook& look) {
                                 {-0.42f, -0.13f},
                                 {-0.28f, -0.03f}},
                                0.016f, look.fins));
-    body.BothSides(
-        [&] { body.Attach("UpperArmR", Blade(rig["UpperArmR"], rig["HandR"], 0.1f, look.fins, {0.5f, 1, 0})); });
+    body.BothSides([&] {
+        body.Attach("UpperArmR", Blade(rig["UpperArmR"], rig["HandR"], 0.1f, look.fins, {0.5f, 1, 0}, detail.finSides));
+    });
     return trunk;
 }
 
-Species fish(const Rig& rig, const Body& body) {
+/// `addBody` models the fish at the detail that it is given.
+Species fish(const Rig& rig, const std::function<void(Body&, const Detail&)>& addBody) {
     constexpr float Length = 0.6f;
-    return Resized({rig, body.Finish(), MakeController(swimmerStates(0.6f)), {}, WetGloss}, Length);
+    const auto meshAt = [&](const Detail& detail) {
+        Body body(rig);
+        addBody(body, detail);
+        return body.Finish();
+    };
+    return Resized({rig, meshAt(Near), MakeController(swimmerStates(0.6f)), {}, WetGloss, meshAt(Far), FarDistance},
+                   Length);
 }
 
 } // namespace
@@ -213,16 +232,16 @@ Species MakeTrout() {
                         .dorsalFin = {{0.14f, 0.1f}, {0.06f, 0.22f}, {-0.03f, 0.2f}, {-0.06f, 0.09f}},
                         .tailNotch = -0.46f};
     const Rig rig = fishRig(look);
-    Body body(rig);
-    addFish(body, rig, look).Paint(Region::Below(0.02f), Pink).Paint(Region::Below(-0.035f), look.belly);
-    body.BothSides([&] {
-        for (int i = 0; i < 7; ++i) {
-            const Vector3 out{1, i % 2 ? 2.0f : 0.6f, 0}, at = body.SurfaceAt({0, 0, 0.2f - 0.052f * i}, out);
-            body.Attach(at.z > 0 ? "Chest" : "Tail",
-                        Spike(at - out.Normalized() * 0.002f, out.Normalized() * 0.007f, 0.014f, Black));
-        }
+    return fish(rig, [&](Body& body, const Detail& detail) {
+        addFish(body, rig, look, detail).Paint(Region::Below(0.02f), Pink).Paint(Region::Below(-0.035f), look.belly);
+        body.BothSides([&] {
+            for (int i = 0; i < 7; ++i) {
+                const Vector3 out{1, i % 2 ? 2.0f : 0.6f, 0}, at = body.SurfaceAt({0, 0, 0.2f - 0.052f * i}, out);
+                body.Attach(at.z > 0 ? "Chest" : "Tail",
+                            Spike(at - out.Normalized() * 0.002f, out.Normalized() * 0.007f, 0.014f, Black));
+            }
+        });
     });
-    return fish(rig, body);
 }
 
 Species MakePerch() {
@@ -245,11 +264,11 @@ Species MakePerch() {
                                       {-0.15f, 0.08f}},
                         .tailNotch = -0.45f};
     const Rig rig = fishRig(look);
-    Body body(rig);
-    Body::Volume& trunk = addFish(body, rig, look);
-    AddStripes(trunk, Vector3::Back, {-0.19f, -0.06f, 0.07f}, 0.055f, DarkLeaf, look.back);
-    trunk.Paint(Region::Below(-0.075f), look.belly);
-    return fish(rig, body);
+    return fish(rig, [&](Body& body, const Detail& detail) {
+        Body::Volume& trunk = addFish(body, rig, look, detail);
+        AddStripes(trunk, Vector3::Back, {-0.19f, -0.06f, 0.07f}, 0.055f, DarkLeaf, look.back);
+        trunk.Paint(Region::Below(-0.075f), look.belly);
+    });
 }
 
 Species MakeCatfish() {
@@ -262,22 +281,22 @@ Species MakeCatfish() {
                         .dorsalFin = {{0.17f, 0.1f}, {0.1f, 0.24f}, {0.04f, 0.2f}, {0.02f, 0.1f}},
                         .tailNotch = -0.57f};
     const Rig rig = fishRig(look);
-    Body body(rig);
-    addFish(body, rig, look).Paint(Region::Below(-0.045f), look.belly);
-    const Shapes::TubeStyle whisker{.sides = 4, .steps = 2, .ends = Shapes::Ends::Flat};
-    body.BothSides([&] {
-        body.Attach("Head", Shapes::Tube({{{0.06f, 0.01f, 0.44f}, 0.016f},
-                                          {{0.2f, 0.02f, 0.48f}, 0.013f},
-                                          {{0.31f, -0.07f, 0.38f}, 0.005f}},
-                                         whisker)
-                                .Paint(Black));
-        body.Attach("Jaw", Shapes::Tube({{{0.04f, -0.06f, 0.43f}, 0.012f},
-                                         {{0.1f, -0.11f, 0.47f}, 0.01f},
-                                         {{0.14f, -0.18f, 0.43f}, 0.004f}},
-                                        whisker)
-                               .Paint(Black));
+    return fish(rig, [&](Body& body, const Detail& detail) {
+        addFish(body, rig, look, detail).Paint(Region::Below(-0.045f), look.belly);
+        const Shapes::TubeStyle whisker{.sides = 4, .steps = 2, .ends = Shapes::Ends::Flat};
+        body.BothSides([&] {
+            body.Attach("Head", Shapes::Tube({{{0.06f, 0.01f, 0.44f}, 0.016f},
+                                              {{0.2f, 0.02f, 0.48f}, 0.013f},
+                                              {{0.31f, -0.07f, 0.38f}, 0.005f}},
+                                             whisker)
+                                    .Paint(Black));
+            body.Attach("Jaw", Shapes::Tube({{{0.04f, -0.06f, 0.43f}, 0.012f},
+                                             {{0.1f, -0.11f, 0.47f}, 0.01f},
+                                             {{0.14f, -0.18f, 0.43f}, 0.004f}},
+                                            whisker)
+                                   .Paint(Black));
+        });
     });
-    return fish(rig, body);
 }
 
 } // namespace Keldor::Creatures

@@ -45,6 +45,10 @@ int Rig::TwinOf(int bone) const {
 }
 
 SkinnedMeshRenderer& Rig::Build(SceneObject& model, MeshPtr mesh, const Material& material) const {
+    return Build(model, {.mesh = std::move(mesh), .materials = {material}});
+}
+
+SkinnedMeshRenderer& Rig::Build(SceneObject& model, SkinnedMeshRenderer::Definition look) const {
     std::vector<Ref<Transform>> joints;
     for (std::size_t i = 0; i < _bones.size(); ++i) {
         const int parent = _parents[i];
@@ -52,8 +56,9 @@ SkinnedMeshRenderer& Rig::Build(SceneObject& model, MeshPtr mesh, const Material
         const Vector3 origin = parent < 0 ? Vector3::Zero : _bones[parent].position;
         joints.emplace_back(holder.AddChild(_bones[i].name, {.position = _bones[i].position - origin}).GetTransform());
     }
-    return model.AddChild("Body").AddComponent<SkinnedMeshRenderer>(
-        {.mesh = std::move(mesh), .materials = {material}, .bones = joints, .rootBone = joints.front()});
+    look.bones = joints;
+    look.rootBone = joints.front();
+    return model.AddChild("Body").AddComponent<SkinnedMeshRenderer>(std::move(look));
 }
 
 } // namespace Keldor

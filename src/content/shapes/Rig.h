@@ -39,6 +39,8 @@ public:
 
     /// Adds the bones' objects under `model`, and a child "Body" that draws `mesh` (see Body) on them.
     SkinnedMeshRenderer& Build(SceneObject& model, MeshPtr mesh, const Material& material = {}) const;
+    /// The same for a look with more to it; its bones and root bone are filled in here.
+    SkinnedMeshRenderer& Build(SceneObject& model, SkinnedMeshRenderer::Definition look) const;
 
 private:
     void add(Bone bone);
