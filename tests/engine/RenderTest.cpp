@@ -103,15 +103,23 @@ TEST_F(RenderTest, MeshesAndSpritesBlendFromFarToNear) {
     EXPECT_TRUE(Shows({}, {0.75f, 0.25f, 0.25f}));
 }
 
-TEST_F(RenderTest, ASkinnedMeshFollowsItsBoneIntoView) {
+TEST_F(RenderTest, ASkinnedMeshFollowsItsBonesIntoViewAndBlendsBetweenThem) {
     Mesh mesh = square();
     mesh.boneWeights.resize(4);
-    mesh.bindPoses.resize(1);
+    mesh.bindPoses.resize(2);
     SceneObject& bone = SceneObject::Create("Bone", {.position = {2, 2, 0}});
+    SceneObject& other = SceneObject::Create("Other", {.position = {-2, -4, 0}});
+    const std::vector<Ref<Transform>> bones{bone.GetTransform(), other.GetTransform()};
     SceneObject::Create("Body", {.position = {500, 0, 0}})
-        .AddComponent<SkinnedMeshRenderer>(
-            {.mesh = Share(mesh), .materials = {flat(Red)}, .bones = {bone.GetTransform()}});
+        .AddComponent<SkinnedMeshRenderer>({.mesh = Share(mesh), .materials = {flat(Red)}, .bones = bones});
     EXPECT_TRUE(Shows({2, 2, 0}, Red));
+
+    for (BoneWeight& weight : mesh.boneWeights)
+        weight = {.bones = {0, 1}, .weights = {0.5f, 0.5f}};
+    SceneObject::Create("Halfway", {.position = {500, 0, 0}})
+        .AddComponent<SkinnedMeshRenderer>({.mesh = Share(mesh), .materials = {flat(Green)}, .bones = bones});
+    EXPECT_TRUE(Shows({0, -1, 0}, Green));
+    EXPECT_TRUE(Shows({-2, -4, 0}, Blue));
 }
 
 TEST_F(RenderTest, ASkinnedMeshIsDrawnLighterFromAfarTheFurtherTheBiggerItIs) {

@@ -87,18 +87,28 @@ MeshBuffers::MeshBuffers(const Mesh& mesh, bool keepsOrder)
     _indices.Fill(GL_ELEMENT_ARRAY_BUFFER, GL_STATIC_DRAW, ordered);
 }
 
-void MeshBuffers::Skin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, Buffer& posed) const {
-    std::vector<Point> points(_restPoints.size());
-    for (std::size_t v = 0; v < Min(points.size(), mesh.boneWeights.size()); ++v) {
+void MeshBuffers::Skin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, Buffer& posed) {
+    _posedPoints.assign(_restPoints.size(), {});
+    const auto move = [&](std::size_t v, const Matrix4& matrix) {
+        _posedPoints[v] = {matrix.MultiplyPoint(_restPoints[v].position), matrix.MultiplyVector(_restPoints[v].normal)};
+    };
+    for (std::size_t v = 0; v < Min(_restPoints.size(), mesh.boneWeights.size()); ++v) {
         const BoneWeight& weight = mesh.boneWeights[v];
+        // Rigid pieces (eyes, fins, teeth) follow one bone, and are about half of a creature's points.
+        if (const std::size_t bone = weight.bones[0]; weight.weights[0] == 1 && bone < skinMatrices.size()) {
+            move(v, skinMatrices[bone]);
+            continue;
+        }
+        // The bottom row is left out: MultiplyPoint and MultiplyVector do not read it.
         Matrix4 blended{{}};
         for (int i = 0; i < 4; ++i)
             if (const std::size_t bone = weight.bones[i]; weight.weights[i] != 0 && bone < skinMatrices.size())
-                for (int cell = 0; cell < 16; ++cell)
-                    blended.m[cell] += skinMatrices[bone].m[cell] * weight.weights[i];
-        points[v] = {blended.MultiplyPoint(_restPoints[v].position), blended.MultiplyVector(_restPoints[v].normal)};
+                for (int column = 0; column < 4; ++column)
+                    for (int row = 0; row < 3; ++row)
+                        blended.m[column * 4 + row] += skinMatrices[bone].m[column * 4 + row] * weight.weights[i];
+        move(v, blended);
     }
-    posed.Fill(GL_ARRAY_BUFFER, GL_STREAM_DRAW, points);
+    posed.Fill(GL_ARRAY_BUFFER, GL_STREAM_DRAW, _posedPoints);
 }
 
 void MeshBuffers::Bind(const Buffer* posed) const {

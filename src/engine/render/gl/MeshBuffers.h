@@ -25,7 +25,7 @@ public:
 
     /// Writes the mesh's points, moved by its bones, into `posed`. Once for all passes, and for any number of bones,
     /// which is why the vertex shader does not do it.
-    void Skin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, Buffer& posed) const;
+    void Skin(const Mesh& mesh, std::span<const Matrix4> skinMatrices, Buffer& posed);
     /// Feeds the attributes; the points come from `posed` if there is one.
     void Bind(const Buffer* posed) const;
     /// After Bind: replaces the normals by ones that faces agree on where they meet, so that an outline has no gaps.
@@ -37,6 +37,8 @@ private:
     };
 
     std::vector<Point> _restPoints;
+    /// Kept from one frame to the next, so that skinning a crowd allocates nothing.
+    std::vector<Point> _posedPoints;
     std::vector<std::vector<Patch>> _patches;
     Buffer _points, _paints, _indices;
     std::unique_ptr<Buffer> _weldedNormals;
