@@ -33,6 +33,8 @@ vec3 wind(vec3 place) {
 vec3 lamplight(vec3 place, vec3 normal) {
     vec3 sum = vec3(0.0);
     for (int i = 0; i < LampCount; ++i) {
+        if (uLampColors[i].w == 0.0)
+            break;
         vec3 toLamp = uLampPlaces[i].xyz - place;
         float squared = dot(toLamp, toLamp) + 0.001;
         float reach = max(1.0 - squared * uLampPlaces[i].w, 0.0);

@@ -14,7 +14,7 @@ layout(std140) uniform View {
     vec4 uGroundAmbient; // w: 1 / the far clip
     vec4 uFog;           // w: the density
     vec4 uLampPlaces[LampCount]; // w: 1 / the range squared
-    vec4 uLampColors[LampCount];
+    vec4 uLampColors[LampCount]; // w: 1 for a lamp that is lit; the lit ones come first
 };
 
 // Both grow evenly with depth, so that a large triangle is fogged as well as a small one.

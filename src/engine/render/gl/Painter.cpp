@@ -321,7 +321,7 @@ void Painter::setViewUniforms(const View& view) {
     for (std::size_t i = 0; i < view.lamps.size(); ++i) {
         const View::Lamp& lamp = view.lamps[i];
         uniforms.lampPlaces[i] = {lamp.position, 1 / (lamp.range * lamp.range)};
-        uniforms.lampColors[i] = {lamp.color, 0};
+        uniforms.lampColors[i] = {lamp.color, 1};
     }
     _viewUniforms.Fill(GL_UNIFORM_BUFFER, GL_STREAM_DRAW, &uniforms, sizeof uniforms);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewUniforms.Id());
