@@ -16,6 +16,9 @@ constexpr int QuickShadowMapSize = 1024, FineShadowMapSize = 2048;
 /// As a part of the shadow map's width.
 constexpr float ShadowFilterReach = 0.6f / QuickShadowMapSize;
 constexpr float SmoothRim = 0.55f;
+/// A software rasteriser paints none of a picture until its calls are flushed: flushing after so many triangles lets
+/// it paint those while the next ones are still being set up.
+constexpr int TrianglesPerFlush = 8000;
 constexpr int NotPainted = -1;
 
 struct Quad {
@@ -410,6 +413,11 @@ void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Mat
                                 reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), copies);
         _statistics.triangles += count / 3 * copies;
         ++_statistics.drawCalls;
+        _trianglesUnflushed += count / 3 * copies;
+        if (_isQuick && _trianglesUnflushed > TrianglesPerFlush) {
+            glFlush();
+            _trianglesUnflushed = 0;
+        }
         count = 0;
     };
 

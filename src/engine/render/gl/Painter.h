@@ -78,6 +78,7 @@ private:
     /// For the posed points and the instances of one view.
     std::deque<Buffer> _streams;
     Renderer::Statistics _statistics;
+    int _trianglesUnflushed = 0;
     /// What the last bind chose.
     struct {
         const Program* program = nullptr;
