@@ -58,8 +58,9 @@ Renderer::Frame& Renderer::played() {
 }
 
 void Renderer::Draw(int width, int height) {
-    _statistics = played().Paint(width, height);
     glFinish();
+    _statistics = played().Paint(width, height);
+    glFlush();
 }
 
 Texture Renderer::Capture(int width, int height) {
@@ -79,6 +80,7 @@ void Renderer::Present(Rect area) {
     glClear(GL_COLOR_BUFFER_BIT);
     glBlitFramebuffer(0, 0, width, height, left, bottom, left + width, bottom + height, GL_COLOR_BUFFER_BIT,
                       GL_NEAREST);
+    glFlush();
 }
 
 } // namespace Keldor

@@ -20,11 +20,13 @@ public:
     Renderer();
     ~Renderer();
 
-    /// Draws a frame offscreen as Present would, and waits until it is finished.
+    /// Draws a frame offscreen as Present would, once the one before it is finished: as in the window, a frame is
+    /// painted while the game steps on to the next.
     void Draw(int width, int height);
     /// Draws a frame and reads it back. It is multisampled also on a software rasteriser, where the others are not.
     Texture Capture(int width, int height);
-    /// Draws a frame into that part of the window, in its pixels from the bottom left, and clears the rest.
+    /// Draws a frame into that part of the window, in its pixels from the bottom left, and clears the rest. The
+    /// rasteriser is started on it and left to finish it, while the game goes on, until the window shows it.
     void Present(Rect area);
 
     const Statistics& Stats() const { return _statistics; }

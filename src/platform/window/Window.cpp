@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <stdexcept>
+#include <utility>
 
 namespace Keldor {
 namespace {
@@ -182,11 +183,13 @@ Vector2 Window::mousePlace(int x, int y) const {
 void Window::show(Renderer& renderer, int verticalSync) {
     if (SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN))
         return;
+    if (std::exchange(_hasPictureToShow, false))
+        SDL_GL_SwapWindow(_window);
     if (_verticalSync != verticalSync)
         SDL_GL_SetSwapInterval(verticalSync);
     _verticalSync = verticalSync;
     renderer.Present(Letterbox(pixelSize()));
-    SDL_GL_SwapWindow(_window);
+    _hasPictureToShow = true;
 }
 
 } // namespace Keldor

@@ -57,6 +57,8 @@ private:
     /// The finger, or the mouse, that is down.
     std::optional<std::int64_t> _primaryPointer;
     std::optional<int> _verticalSync;
+    /// Drawn in the last frame, and shown at the start of the next one, so that it is painted while the game steps.
+    bool _hasPictureToShow = false;
     bool _isClosed = false;
 };
 
