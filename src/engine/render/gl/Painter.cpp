@@ -194,8 +194,9 @@ bool Painter::Rehearse() {
 
     if (_rehearsed == 1)
         _rehearsalPicture.Upload(std::vector<unsigned char>(RehearsalSide * RehearsalSide * 4, 255));
+    // A software rasteriser compiles the shadow map's offset depths into code of their own.
     if (variant.technique == Technique::Caster) {
-        _shadowMap.Begin();
+        beginShadowMap();
     } else {
         _rehearsalEasel.Begin(_rehearsalPicture);
         _shadowMap.BindForReading();
@@ -208,6 +209,7 @@ bool Painter::Rehearse() {
         glBindTexture(GL_TEXTURE_2D, _rehearsalPicture.Id());
     const Renderer::Statistics statistics = _statistics;
     drawPatches(subject, 0, {});
+    glDisable(GL_POLYGON_OFFSET_FILL);
     _statistics = statistics;
     return true;
 }
@@ -330,11 +332,15 @@ void Painter::setViewUniforms(const View& view) {
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewUniforms.Id());
 }
 
-void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subjects) {
+void Painter::beginShadowMap() {
     _shadowMap.Begin();
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1 + 2 * ShadowFilterReach * ShadowMapSize(), 1);
+}
+
+void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subjects) {
+    beginShadowMap();
     for (const Subject& subject : subjects) {
         const View::Model& model = *subject.model;
         for (std::size_t submesh = 0; model.castsShadow && submesh < model.mesh->submeshes.size(); ++submesh) {

@@ -55,6 +55,8 @@ private:
     std::vector<Subject> prepareSubjects(const View& view);
     static std::vector<Stroke> planStrokes(const View& view, const std::vector<Subject>& subjects);
     void setViewUniforms(const View& view);
+    /// Binds the shadow map for drawing the casters into, with their depths pushed back.
+    void beginShadowMap();
     void paintShadowMap(const View& view, const std::vector<Subject>& subjects);
     void paintSurface(const View& view, const Stroke& stroke);
     void paintOutline(const View& view, const Stroke& stroke);
