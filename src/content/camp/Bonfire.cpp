@@ -24,9 +24,13 @@ Shape stackedWood() {
 
 } // namespace
 
-ParticleSystem& AddBonfire(SceneObject& bonfire) {
+const MeshPtr& BonfireMesh() {
     static const MeshPtr mesh = (stoneRing() + stackedWood()).ToMesh("Bonfire");
-    AddModel(bonfire, "Wood", mesh);
+    return mesh;
+}
+
+ParticleSystem& AddBonfire(SceneObject& bonfire) {
+    AddModel(bonfire, "Wood", BonfireMesh());
     return Effects::AddFire(bonfire, {.position = {0, 0.2f, 0}, .scale = 0.95f});
 }
 

@@ -3,6 +3,7 @@
 #include "content/camp/Bonfire.h"
 #include "content/camp/Decorations.h"
 #include "content/camp/Garden.h"
+#include "content/camp/Wreck.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
 #include "content/screens/Sprites.h"
@@ -83,8 +84,17 @@ SceneObject& addPlayMark(SceneObject& chest) {
     return mark;
 }
 
+struct ChestMeshes {
+    MeshPtr box, lid;
+};
+
+const ChestMeshes& chestMeshes() {
+    static const ChestMeshes meshes{chestBox().ToMesh("Chest"), chestLid().ToMesh("ChestLid")};
+    return meshes;
+}
+
 Day::DayChest& addChest(SceneObject& camp) {
-    static const MeshPtr boxMesh = chestBox().ToMesh("Chest"), lidMesh = chestLid().ToMesh("ChestLid");
+    const auto& [boxMesh, lidMesh] = chestMeshes();
     SceneObject& chest = camp.AddChild("Chest", Sites::Chest.Pose());
     SceneObject& turned = chest.AddChild("Model", {.rotation = {0, 28, 0}});
     SceneObject& box = AddModel(turned, "Box", boxMesh, {}, {.gloss = 0.3f}).GetObject();
@@ -166,6 +176,18 @@ void PrepareAnimals() {
     RunAhead([] {
         for (const Kind kind : {Kind::Cock, Kind::Rabbit, Kind::Crab, Kind::Dog})
             Creatures::SpeciesOf(kind);
+    });
+}
+
+void PrepareModels() {
+    RunAhead([] {
+        BuildDecorationModels();
+        BonfireMesh();
+        WreckMesh();
+        chestMeshes();
+        SoilMesh();
+        CottonPlantMesh();
+        GardenFrameParts();
     });
 }
 

@@ -17,5 +17,8 @@ inline constexpr Vector3 CastawayPosition{0.1f, Sites::PlainHeight, 5.6f};
 Day::DecorationSystem& BuildDecorations();
 /// Builds the models and clips of the camp's animals on a worker, ahead of the first camp.
 void PrepareAnimals();
+/// Builds the meshes of the decorations, the bonfire, the chest, the garden and the wreck on a worker, ahead of the
+/// first camp.
+void PrepareModels();
 
 } // namespace Keldor::Camp

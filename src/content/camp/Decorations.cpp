@@ -239,7 +239,7 @@ const std::vector<Decoration>& decorations() {
     return all;
 }
 
-Model flotsam() {
+Model washedUp() {
     const Shape hoop = Torus(0.27f, 0.022f, 10, 4).Paint(Palette::Iron);
     const Shape barrel = Lathe({{0.22f, 0}, {0.28f, 0.2f}, {0.28f, 0.44f}, {0.22f, 0.64f}}, 10).Paint(Palette::Plank) +
                          hoop.Move({0, 0.15f, 0}) + hoop.Move({0, 0.49f, 0});
@@ -261,7 +261,17 @@ Model flotsam() {
     return things;
 }
 
+const SharedModel& flotsam() {
+    static const SharedModel model = washedUp();
+    return model;
+}
+
 } // namespace
+
+void BuildDecorationModels() {
+    decorations();
+    flotsam();
+}
 
 Day::DecoData AddDecoration(SceneObject& camp, int level) {
     const Decoration& decoration = decorations().at(level - 1);
@@ -274,8 +284,7 @@ Day::DecoData AddDecoration(SceneObject& camp, int level) {
 }
 
 void AddFlotsam(SceneObject& camp) {
-    static const SharedModel model = flotsam();
-    model.AddTo(camp.AddChild("Flotsam", {.position = onPlain(0, 0)}));
+    flotsam().AddTo(camp.AddChild("Flotsam", {.position = onPlain(0, 0)}));
 }
 
 } // namespace Keldor::Camp

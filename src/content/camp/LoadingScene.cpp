@@ -8,6 +8,7 @@
 #include "content/screens/CompleteScreen.h"
 #include "content/screens/Kit.h"
 #include "content/screens/Painter.h"
+#include "content/screens/SharedScreens.h"
 #include "content/screens/Sprites.h"
 #include "day/LoadingMain.h"
 #include "engine/async/Task.h"
@@ -140,10 +141,12 @@ void BuildLoadingScene() {
     PrepareSea();
     Camp::PrepareShelters();
     Camp::PrepareAnimals();
+    Camp::PrepareModels();
     ParticleTextures::PaintAhead();
     RunAhead([] { Human::CampController(); });
     PaintAhead();
     PaintDialAhead();
+    PaintSettingAhead();
     SceneObject& screen = Canvas::Create("Loading", Order::Screen);
     addSky(screen);
     addSea(screen);

@@ -55,10 +55,14 @@ Shape onSand(const Shape& shape, Vector2 place, float yaw) {
 
 } // namespace
 
-void AddWreck(SceneObject& parent) {
+const MeshPtr& WreckMesh() {
     static const MeshPtr mesh =
         (onSand(raft().Rotate({0, 0, 5}), {-2.1f, 18}, 40) + onSand(bottle(), {-1.15f, 4.85f}, 25)).ToMesh("Wreck");
-    AddModel(parent, "Wreck", mesh);
+    return mesh;
+}
+
+void AddWreck(SceneObject& parent) {
+    AddModel(parent, "Wreck", WreckMesh());
 }
 
 } // namespace Keldor::Camp

@@ -1,5 +1,6 @@
 #include "content/screens/Painter.h"
 #include "content/screens/SharedScreens.h"
+#include "engine/async/Task.h"
 #include "engine/core/Build.h"
 
 namespace Keldor::Screens {
@@ -37,8 +38,18 @@ SpritePtr paintSwitch(Color track, float knobX) {
         .ToSprite();
 }
 
+struct Switches {
+    SpritePtr on, off;
+};
+
+/// Painted once for the whole program, and a worker may paint them ahead.
+const Switches& switches() {
+    static const Switches painted{paintSwitch(Palette::Go, 168), paintSwitch(Palette::Disabled, 62)};
+    return painted;
+}
+
 UIToggle& addToggle(WidgetParent parent, const Layout& layout) {
-    static const SpritePtr on = paintSwitch(Palette::Go, 168), off = paintSwitch(Palette::Disabled, 62);
+    const auto& [on, off] = switches();
     SceneObject& root = AddWidget(parent, "HapticToggle", layout).GetObject();
     root.AddComponent<UIHapticButton>();
     return root.AddComponent<UIToggle>({.button = root.AddComponent<Button>(),
@@ -104,6 +115,10 @@ void addAboutWindow(SceneObject& root, UISetting::Definition& parts) {
 }
 
 } // namespace
+
+void PaintSettingAhead() {
+    RunAhead([] { switches(); });
+}
 
 UISetting& AddSetting(WidgetParent parent) {
     SceneObject& root = Canvas::Create(parent, "UISetting", Order::Dialog);

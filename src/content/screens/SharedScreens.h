@@ -14,6 +14,8 @@ void RegisterSharedScreens();
 UIAcquired& AddAcquired(WidgetParent parent);
 /// The settings panel, on a canvas of its own over the HUD.
 UISetting& AddSetting(WidgetParent parent);
+/// Paints the panel's switches on a worker, ahead of the first camp.
+void PaintSettingAhead();
 UIMenu& AddMenu(WidgetParent parent, const Layout& layout);
 /// Hidden until it is shown. The tile looks best at about 200 by 200.
 UICrossPromo& AddCrossPromo(WidgetParent parent, const Layout& layout);
