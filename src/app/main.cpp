@@ -79,10 +79,12 @@ void play(const Options& options) {
 
     const auto window = Window::Open(options.window);
     Renderer renderer;
-    if (options.level.empty())
+    if (options.level.empty()) {
         game.Start();
-    else
+    } else {
+        renderer.RehearseAll();
         game.StartLevel(options.level);
+    }
     window->Run(renderer, [&](float realSeconds) { game.Step(realSeconds); });
 }
 

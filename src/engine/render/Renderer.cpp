@@ -32,6 +32,11 @@ public:
         return statistics;
     }
 
+    void RehearseAll() {
+        while (_painter.Rehearse()) {
+        }
+    }
+
 private:
     Gl::Painter _painter;
     Gl::Easel _easel;
@@ -61,6 +66,10 @@ void Renderer::Draw(int width, int height) {
     glFinish();
     _statistics = played().Paint(width, height);
     glFlush();
+}
+
+void Renderer::RehearseAll() {
+    played().RehearseAll();
 }
 
 Texture Renderer::Capture(int width, int height) {

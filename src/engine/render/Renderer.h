@@ -29,6 +29,10 @@ public:
     /// rasteriser is started on it and left to finish it, while the game goes on, until the window shows it.
     void Present(Rect area);
 
+    /// Compiles now the code of every kind of surface, which drawing otherwise spreads over the frames of the loading
+    /// screen. For a start straight into a scene that the first frame draws whole.
+    void RehearseAll();
+
     const Statistics& Stats() const { return _statistics; }
 
 private:

@@ -134,6 +134,11 @@ void Playthrough::Start(int day) {
 }
 
 void Playthrough::StartLevel(const std::string& name) {
+    // The campaign has made its pictures and compiled its code while its loading screen was up.
+    if (_options.renders) {
+        renderer().Draw(ShotWidth, ShotHeight);
+        renderer().RehearseAll();
+    }
     _game->StartLevel(name);
 }
 
