@@ -12,6 +12,10 @@ void LevelDebug::OnCreate() {
     _parts.levelController->SetDayCustomize(std::make_shared<Day::DayCustomize>(Weather::Sunny, Period::Noon, 0));
     _parts.levelController->OnAwake();
     _parts.levelController->GetMainCamera().SetEnabled(true);
+    // The campaign has built the screens of a level's end with the camp, long before they are shown.
+    UIManager::GetUICompleteCommonController();
+    UIManager::GetUILevelFailedController();
+    UIManager::GetUIConfetti().Disable();
 }
 
 void LevelDebug::OnFirstFrame() {
