@@ -17,6 +17,8 @@ constexpr float OneFrame = 1.0f / 60;
 constexpr float LeastVertexDistance = 0.003f;
 /// Metres by which the halves of a log have drawn apart a second and a half after the split.
 constexpr float HalvesFlyApart = 0.3f;
+/// Metres between the middle of a half at rest and the point between the woodcutter's feet.
+constexpr float HalvesClearOfTheFeet = 0.5f;
 
 TEST(ChoppingWoodBands, ATapIsJudgedPerfectFirstAndBothEdgesCount) {
     const RangeFloat perfect = CentredBand(0.1f), good = CentredBand(0.3f);
@@ -159,6 +161,12 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         const float splitApart = Distance(middle(*halves[0]), middle(*halves[1]));
         Play().Wait(1.5f);
         EXPECT_GT(Distance(middle(*halves[0]), middle(*halves[1])), splitApart + HalvesFlyApart) << c.swing;
+        // And come down clear of the woodcutter's legs.
+        const Vector3 feet = Level().GetTransform().Find("Woodcutter")->Position();
+        for (const MeshRenderer* half : halves) {
+            const Vector3 offset = middle(*half) - feet;
+            EXPECT_GT(Vector2(offset.x, offset.z).Length(), HalvesClearOfTheFeet) << c.swing;
+        }
     }
 }
 

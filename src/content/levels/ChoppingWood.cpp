@@ -38,7 +38,7 @@ constexpr Shot ChoppingShot{{1.75f, 2.1f, -2.95f}, {-0.2f, 0.84f, 0.3f}, 47};
 // so that none lies on a plane and the caps come out whole. The perfect swing splits the log near its middle, the good
 // ones off it. The block turns the log and its planes by the yaw, so that the halves fly clear of the waiting logs and
 // of the castaway.
-constexpr float PlaneYaw = -60, PerfectOffset = 0.006f, GoodOffset = 0.048f;
+constexpr float PlaneYaw = -30, PerfectOffset = 0.006f, GoodOffset = 0.048f;
 
 /// Where the logs wait, lying on their sides: three below, two on them.
 constexpr Placement Pile[ChoppingWoodData::MaxWoodCount] = {
