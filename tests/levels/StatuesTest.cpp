@@ -1,4 +1,5 @@
 #include "content/island/Sites.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/statues/StatuesEnemyBirdController.h"
@@ -121,6 +122,24 @@ TEST_F(StatuesTest, OnlyTheCrocodileIsHandedOnAndOnlyAfterItsWalk) {
             EXPECT_NEAR(end.y, GroundHeight(end + ahead * 1.2f), 0.05f);
         }
     }
+}
+
+TEST_F(StatuesTest, TheCrocodileAndTheEggsTakerStayInViewUntilTheLevelEnds) {
+    Open("StatuesCrocodile");
+    Play().PlayUntil([&] { return Game().CurrentState() == State::Success; });
+    const Camera& camera = Game().GetMainCamera();
+    const Transform& crocodile = Game().Enemy()->EnemyTransform();
+    const Transform& castaway = Castaway().GetTransform();
+    const Rect screen{{}, Screen::Size};
+    int framesOutOfView = 0;
+    Play().PlayUntil([&] {
+        for (const Transform* body : {&crocodile, &castaway}) {
+            const Vector3 seen = camera.WorldToScreenPoint(body->Position() + Vector3::Up * 0.5f);
+            framesOutOfView += seen.z <= 0 || !screen.Contains(seen.XY());
+        }
+        return Level().IsLevelCompleted();
+    });
+    EXPECT_EQ(framesOutOfView, 0);
 }
 
 TEST_F(StatuesTest, LevelDataThatCannotBePlayedIsRefused) {

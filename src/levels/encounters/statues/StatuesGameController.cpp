@@ -101,7 +101,12 @@ Task<> StatuesGameController::enterFailure(CancellationToken token) {
 Task<> StatuesGameController::enterSuccess(CancellationToken token) {
     _state = State::Success;
     Haptics::Play(HapticPattern::MediumImpact);
-    _parts.camera->Stop();
+    // A crocodile comes on towards the camera with the castaway ahead of it: the camera gives way before both, so that
+    // its walk is seen. Before a bird it stands still and lets him walk out of the picture.
+    if (_data->enemyType == StatuesEnemyType::Crocodile)
+        _parts.camera->PlaySuccess(_enemy->EnemyTransform());
+    else
+        _parts.camera->Stop();
     _parts.player->Stop();
     _parts.player->PlaySuccess();
     _enemy->CalmDown();
