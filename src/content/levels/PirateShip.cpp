@@ -269,10 +269,30 @@ EnemyActor& addEnemy(SceneObject& duel, const Opponent& opponent, Gauge& gauge) 
     return enemy;
 }
 
+/// A cream bracket lined with ink at each corner of the area: the frame of the place to swipe in, which leaves the
+/// fight itself unveiled and reads as well over the night's sand as over the noon's.
+void addCornerMarks(Image& area) {
+    constexpr float Arm = 120, Thickness = 22, Lining = 5;
+    constexpr float Opacity = 0.85f;
+    for (const Vector2 corner : {Anchor::BottomLeft, Anchor::BottomRight, Anchor::TopLeft, Anchor::TopRight}) {
+        // Towards the middle of the area from this corner.
+        const Vector2 inward{corner.x > 0 ? -1.0f : 1.0f, corner.y > 0 ? -1.0f : 1.0f};
+        const auto arms = [&](Color color, float grow) {
+            for (const Vector2 size : {Vector2{Arm, Thickness}, Vector2{Thickness, Arm}})
+                AddTile(area, "Corner", {inward * -grow, size + Vector2{grow, grow} * 2, corner, corner, corner},
+                        color.WithAlpha(Opacity), Thickness / 2 + grow);
+        };
+        arms(Palette::Ink, Lining);
+        arms(Palette::Panel, 0);
+    }
+}
+
 DrawArea& addDrawArea(SceneObject& overlay) {
+    // Seen only through its corners; the whole of it takes the swipes.
     Image& area = AddTile(overlay, "DrawArea",
                           {{0, BannerHeight + 30}, {-80, 860}, Anchor::BottomLeft, Anchor::BottomRight, Anchor::Bottom},
-                          Palette::White.WithAlpha(0.12f), 60);
+                          Palette::White.WithAlpha(0), 60);
+    addCornerMarks(area);
     Line& trail = AddWidget<Line>(overlay, "Trail", {{}, {}, Anchor::BottomLeft, Anchor::TopRight, Anchor::BottomLeft},
                                   {.color = Palette::White.WithAlpha(0.9f), .width = 34, .taper = 0.2f});
     return area.GetObject().AddComponent<DrawArea>(
