@@ -32,6 +32,15 @@ void Mesh::RecalculateNormals() {
 
 MeshPtr Share(Mesh mesh) {
     mesh.bounds = mesh.ComputeBounds();
+    // A mesh is built by appending, and lives on unchanged: the room it grew into would be held for nothing.
+    mesh.positions.shrink_to_fit();
+    mesh.normals.shrink_to_fit();
+    mesh.colors.shrink_to_fit();
+    mesh.uvs.shrink_to_fit();
+    mesh.boneWeights.shrink_to_fit();
+    mesh.bindPoses.shrink_to_fit();
+    for (auto& submesh : mesh.submeshes)
+        submesh.shrink_to_fit();
     return std::make_shared<const Mesh>(std::move(mesh));
 }
 
