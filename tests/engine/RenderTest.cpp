@@ -223,6 +223,16 @@ TEST_F(RenderTest, TheOverlayIsSortedClippedAndFollowsChangedTextures) {
     EXPECT_TRUE(IsNear(AtPixel({100, 100}), {0, 0, 1}));
 }
 
+TEST_F(RenderTest, AMaskShowsWhiteOfItsOpacityRowByRow) {
+    // Rows of three bytes: a mask's rows are not padded to four.
+    const auto mask = std::make_shared<Texture>(3, 2, Texture::Format::Mask);
+    mask->pixels = {255, 255, 255, 0, 255, 0};
+    SceneObject::Create("Canvas").AddComponent<Cover>(0, Sketch::Style{.texture = mask});
+    EXPECT_TRUE(IsNear(AtPixel({100, 100}), {1, 1, 1}, 0.03f));
+    EXPECT_TRUE(IsNear(AtPixel({540, 1800}), {1, 1, 1}, 0.03f));
+    EXPECT_TRUE(IsNear(AtPixel({100, 1800}), {0, 0, 1}, 0.03f));
+}
+
 TEST_F(RenderTest, AStillIsPaintedOnceWhenFirstShownOnATransparentBackground) {
     int paintings = 0;
     const TexturePtr still = StillPicture(32, 32, [&] {

@@ -15,9 +15,9 @@ void SavePng(const Texture& texture, const std::string& path) {
         static_cast<std::ofstream*>(stream)->write(static_cast<const char*>(bytes), size);
     };
     stbi_flip_vertically_on_write(true);
-    const bool isEncoded =
-        !texture.pixels.empty() &&
-        stbi_write_png_to_func(append, &file, texture.width, texture.height, 4, texture.pixels.data(), 0);
+    const bool isEncoded = !texture.pixels.empty() &&
+                           stbi_write_png_to_func(append, &file, texture.width, texture.height,
+                                                  static_cast<int>(texture.BytesPerPixel()), texture.pixels.data(), 0);
     if (!isEncoded || !file.flush())
         throw std::runtime_error("The picture could not be written. path=" + path);
 }

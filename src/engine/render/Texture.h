@@ -10,11 +10,20 @@ namespace Keldor {
 
 struct StillSource;
 
-/// A picture in memory: RGBA bytes with straight alpha, the bottom row first.
+/// A picture in memory, the bottom row first.
 struct Texture {
-    Texture(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height * 4) {}
+    enum class Format {
+        Color, ///< RGBA bytes with straight alpha.
+        Mask,  ///< One byte a pixel, of the opacity of white: a quarter of the room, for glyphs.
+    };
+
+    Texture(int width, int height, Format format = Format::Color)
+        : width(width), height(height), format(format), pixels(std::size_t(width) * height * BytesPerPixel()) {}
+
+    std::size_t BytesPerPixel() const { return format == Format::Mask ? 1 : 4; }
 
     int width, height;
+    Format format;
     std::vector<std::uint8_t> pixels;
     /// Raise it after changing the pixels of a texture that has been drawn.
     int version = 0;

@@ -58,7 +58,7 @@ public:
         for (unsigned row = 0; row < source.bitmap.rows; ++row) {
             const int start = (_y + height - Padding - 1 - row) * PageSize + _x + Padding;
             for (unsigned x = 0; x < source.bitmap.width; ++x)
-                _page->pixels[(start + x) * 4 + 3] = source.bitmap.buffer[row * source.bitmap.pitch + x];
+                _page->pixels[start + x] = source.bitmap.buffer[row * source.bitmap.pitch + x];
         }
         ++_page->version;
 
@@ -79,9 +79,7 @@ private:
         }
         if (_page && _y + height <= PageSize)
             return;
-        _page = std::make_shared<Texture>(PageSize, PageSize);
-        for (std::size_t i = 0; i < _page->pixels.size(); ++i)
-            _page->pixels[i] = i % 4 == 3 ? 0 : 255;
+        _page = std::make_shared<Texture>(PageSize, PageSize, Texture::Format::Mask);
         _x = _y = _rowHeight = 0;
     }
 

@@ -36,15 +36,24 @@ void attachSamples(const Handle& buffer, GLenum attachment, GLenum format, int s
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Id());
 }
 
-/// Turns RGBA pixels into those of the next smaller level, in place.
-void halve(std::vector<unsigned char>& pixels, int& width, int& height) {
+/// GL's formats for a texture's: inside the GPU, and of the bytes handed over.
+struct Formats {
+    GLenum inside, bytes;
+};
+
+Formats formatsOf(Texture::Format format) {
+    return format == Texture::Format::Mask ? Formats{GL_R8, GL_RED} : Formats{GL_RGBA8, GL_RGBA};
+}
+
+/// Turns pixels of that many channels into those of the next smaller level, in place.
+void halve(std::vector<unsigned char>& pixels, int channels, int& width, int& height) {
     const int halfWidth = Max(width / 2, 1), halfHeight = Max(height / 2, 1);
-    const int right = width > 1 ? 4 : 0, above = height > 1 ? width * 4 : 0;
+    const int right = width > 1 ? channels : 0, above = height > 1 ? width * channels : 0;
     unsigned char* to = pixels.data();
     for (int y = 0; y < halfHeight; ++y)
         for (int x = 0; x < halfWidth; ++x) {
-            const unsigned char* from = &pixels[(y * height / halfHeight * width + x * width / halfWidth) * 4];
-            for (int channel = 0; channel < 4; ++channel, ++from)
+            const unsigned char* from = &pixels[(y * height / halfHeight * width + x * width / halfWidth) * channels];
+            for (int channel = 0; channel < channels; ++channel, ++from)
                 *to++ = (from[0] + from[right] + from[above] + from[above + right] + 2) / 4;
         }
     width = halfWidth;
@@ -77,20 +86,27 @@ void StopAttributes(unsigned firstPlace) {
         glDisableVertexAttribArray(place);
 }
 
-Picture::Picture(int width, int height, bool hasSmallerLevels)
-    : Handle(Kind::Texture), _width(width), _height(height), _hasSmallerLevels(hasSmallerLevels) {
-    allocateTexture(Id(), GL_RGBA8, width, height, GL_RGBA, GL_UNSIGNED_BYTE);
+Picture::Picture(int width, int height, bool hasSmallerLevels, Texture::Format format)
+    : Handle(Kind::Texture), _width(width), _height(height), _hasSmallerLevels(hasSmallerLevels), _format(format) {
+    const Formats formats = formatsOf(format);
+    allocateTexture(Id(), formats.inside, width, height, formats.bytes, GL_UNSIGNED_BYTE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, hasSmallerLevels ? SmallestLevel : 0);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, hasSmallerLevels ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    // White multiplied by the opacity, as a colour picture's would be.
+    if (format == Texture::Format::Mask)
+        for (const GLenum channel :
+             {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
 }
 
 void Picture::Upload(std::vector<unsigned char> pixels) {
-    pixels.resize(std::size_t(_width) * _height * 4);
-    for (std::size_t pixel = 0; pixel < pixels.size(); pixel += 4)
+    const bool isMask = _format == Texture::Format::Mask;
+    pixels.resize(std::size_t(_width) * _height * (isMask ? 1 : 4));
+    for (std::size_t pixel = 0; !isMask && pixel < pixels.size(); pixel += 4)
         for (int channel = 0; channel < 3; ++channel)
             pixels[pixel + channel] = (pixels[pixel + channel] * pixels[pixel + 3] + 127) / 255;
     glBindTexture(GL_TEXTURE_2D, Id());
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, _width, _height, formatsOf(_format).bytes, GL_UNSIGNED_BYTE, pixels.data());
     // Not left to the driver: a software rasteriser first compiles code for it, which holds up the first frame.
     uploadSmallerLevels(std::move(pixels));
 }
@@ -111,10 +127,13 @@ void Picture::RefreshSmallerLevels(bool isHalvedHere) {
 }
 
 void Picture::uploadSmallerLevels(std::vector<unsigned char> pixels) {
+    const Formats formats = formatsOf(_format);
+    const int channels = _format == Texture::Format::Mask ? 1 : 4;
     int width = _width, height = _height;
     for (int level = 1; _hasSmallerLevels && level <= SmallestLevel && width * height > 1; ++level) {
-        halve(pixels, width, height);
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        halve(pixels, channels, width, height);
+        glTexImage2D(GL_TEXTURE_2D, level, formats.inside, width, height, 0, formats.bytes, GL_UNSIGNED_BYTE,
+                     pixels.data());
     }
 }
 

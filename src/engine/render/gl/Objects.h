@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Texture.h"
 #include "engine/render/gl/Programs.h"
 
 #include <cstddef>
@@ -43,14 +44,16 @@ void FeedAttribute(unsigned place, int floats, std::size_t stride, std::size_t o
 /// Stops feeding the attributes from that place on.
 void StopAttributes(unsigned firstPlace);
 
-/// A texture on the GPU, its colours multiplied by their alpha.
+/// A texture on the GPU, its colours multiplied by their alpha. A mask keeps one channel, which is read as white of
+/// that opacity.
 class Picture : public Handle {
 public:
-    Picture(int width, int height, bool hasSmallerLevels);
+    Picture(int width, int height, bool hasSmallerLevels, Texture::Format format = Texture::Format::Color);
 
     int Width() const { return _width; }
     int Height() const { return _height; }
-    /// From RGBA bytes with straight alpha.
+    Texture::Format Format() const { return _format; }
+    /// From the bytes of a texture of its format; colours with straight alpha.
     void Upload(std::vector<unsigned char> pixels);
     /// From what has been drawn into it. With `isHalvedHere` the processor halves a copy: a software rasteriser would
     /// first compile code for it, which holds up that frame.
@@ -64,6 +67,7 @@ private:
 
     int _width, _height;
     bool _hasSmallerLevels;
+    Texture::Format _format;
     std::unique_ptr<Handle> _framebuffer;
 };
 

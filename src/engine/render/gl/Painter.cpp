@@ -113,6 +113,8 @@ Painter::Painter(Quality quality)
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
+    // The rows of a mask's smaller levels are as many bytes as it is wide.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
 
 Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& picture) {
@@ -217,15 +219,16 @@ bool Painter::Rehearse() {
 void Painter::RehearseFirstFrame() {
     _rehearsalEasel.Begin(_rehearsalPicture);
     _rehearsalEasel.ResolveInto(_rehearsalPicture, _programs);
-    static const TexturePtr white = [] {
-        auto texture = std::make_shared<Texture>(RehearsalSide, RehearsalSide);
+    const auto white = [](Texture::Format format) {
+        auto texture = std::make_shared<Texture>(RehearsalSide, RehearsalSide, format);
         std::ranges::fill(texture->pixels, 255);
         return texture;
-    }();
+    };
+    static const TexturePtr picture = white(Texture::Format::Color), glyphs = white(Texture::Format::Mask);
     // Off the picture, so that no pixel is drawn.
     const Sketch::Vertex away{.position = {-Screen::Width, -Screen::Height, 0}};
     Sketch sketch;
-    for (const TexturePtr& texture : {TexturePtr(), white})
+    for (const TexturePtr& texture : {TexturePtr(), picture, glyphs})
         sketch.AddTriangle({.texture = texture}, away, away, away);
     PaintOverlay(sketch, _rehearsalPicture);
     _statistics = {};
@@ -233,8 +236,9 @@ void Painter::RehearseFirstFrame() {
 
 Painter::TextureCopy& Painter::copyOf(const TexturePtr& texture) {
     std::unique_ptr<TextureCopy>& copy = _textures.SlotOf(texture);
-    if (!copy || copy->picture.Width() != texture->width || copy->picture.Height() != texture->height)
-        copy.reset(new TextureCopy{Picture(texture->width, texture->height, true), NotPainted});
+    if (!copy || copy->picture.Width() != texture->width || copy->picture.Height() != texture->height ||
+        copy->picture.Format() != texture->format)
+        copy.reset(new TextureCopy{Picture(texture->width, texture->height, true, texture->format), NotPainted});
     return *copy;
 }
 
