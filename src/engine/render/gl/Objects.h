@@ -107,28 +107,40 @@ private:
     int _size;
 };
 
-/// What the GPU holds for each shared mesh or texture, for as long as that lives.
+/// What the GPU holds for each shared mesh or texture, for as long as that lives and is drawn now and then.
 template <class Source, class Copy>
 class Cache {
 public:
-    /// Empty until the caller fills it.
+    /// Empty until the caller fills it. The copy counts as used in this round.
     std::unique_ptr<Copy>& SlotOf(const std::shared_ptr<const Source>& source) {
         Entry& entry = _entries[source.get()];
         // A new source may have taken the address of one that is gone.
         if (entry.source.expired())
             entry = {source};
+        entry.lastRound = _round;
         return entry.copy;
     }
-    void FreeWhatIsGone() {
-        std::erase_if(_entries, [](const auto& entry) { return entry.second.source.expired(); });
+    /// Ends a round. Frees the copies of what is gone, and those that `mayRest` lets go once they have been unused for
+    /// more than `restingRounds`: the game keeps the meshes and pictures of a level that it may play again, but the
+    /// GPU need not hold them meanwhile.
+    template <class MayRest>
+    void FreeWhatIsGone(long long restingRounds, MayRest mayRest) {
+        ++_round;
+        std::erase_if(_entries, [&](const auto& item) {
+            const Entry& entry = item.second;
+            return entry.source.expired() ||
+                   (_round - entry.lastRound > restingRounds && (!entry.copy || mayRest(*entry.copy)));
+        });
     }
 
 private:
     struct Entry {
         std::weak_ptr<const Source> source;
         std::unique_ptr<Copy> copy;
+        long long lastRound = 0;
     };
     std::map<const Source*, Entry> _entries;
+    long long _round = 0;
 };
 
 } // namespace Keldor::Gl

@@ -20,6 +20,9 @@ constexpr float SmoothRim = 0.55f;
 /// it paint those while the next ones are still being set up.
 constexpr int TrianglesPerFlush = 8000;
 constexpr int NotPainted = -1;
+/// Frames in which a mesh or a picture that it could upload again goes undrawn before its copy is freed: about as long
+/// as a level takes, so that a copy seldom has to be made twice within one.
+constexpr long long RestingFrames = 40 * 60;
 
 struct Quad {
     Quad() = default;
@@ -150,6 +153,7 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
 void Painter::PaintInto(const TexturePtr& texture, const View& view) {
     TextureCopy& copy = copyOf(texture);
     copy.version = texture->version;
+    copy.isPainted = true;
     Paint(view, _textureEasel, copy.picture);
     copy.picture.RefreshSmallerLevels(_isQuick);
 }
@@ -164,8 +168,8 @@ void Painter::PaintOverlay(const Sketch& sketch, Picture& picture) {
 }
 
 void Painter::FreeWhatIsGone() {
-    _meshes.FreeWhatIsGone();
-    _textures.FreeWhatIsGone();
+    _meshes.FreeWhatIsGone(RestingFrames, [](const MeshBuffers&) { return true; });
+    _textures.FreeWhatIsGone(RestingFrames, [](const TextureCopy& copy) { return !copy.isPainted; });
 }
 
 bool Painter::Rehearse() {
@@ -238,7 +242,7 @@ Painter::TextureCopy& Painter::copyOf(const TexturePtr& texture) {
     std::unique_ptr<TextureCopy>& copy = _textures.SlotOf(texture);
     if (!copy || copy->picture.Width() != texture->width || copy->picture.Height() != texture->height ||
         copy->picture.Format() != texture->format)
-        copy.reset(new TextureCopy{Picture(texture->width, texture->height, true, texture->format), NotPainted});
+        copy.reset(new TextureCopy{Picture(texture->width, texture->height, true, texture->format), NotPainted, false});
     return *copy;
 }
 

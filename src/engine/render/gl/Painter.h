@@ -19,6 +19,7 @@ public:
     /// Paints what a texture shows from now on.
     void PaintInto(const TexturePtr& texture, const View& view);
     void PaintOverlay(const Sketch& sketch, Picture& picture);
+    /// Once a frame: frees the copies of meshes and textures that are gone, or that have long gone undrawn.
     void FreeWhatIsGone();
     /// Draws one triangle, out of sight, the way one kind of surface is drawn that has not been drawn yet, and gives
     /// false once every kind has been. A software rasteriser compiles code for each kind on its first draw, which holds
@@ -31,6 +32,8 @@ private:
     struct TextureCopy {
         Picture picture;
         int version;
+        /// By the renderer, as a still or a camera's target, rather than from pixels that it could upload again.
+        bool isPainted = false;
     };
     /// A model with its buffers filled.
     struct Subject {
