@@ -248,7 +248,7 @@ TEST_F(RenderTest, AStillIsPaintedOnceWhenFirstShownOnATransparentBackground) {
 }
 
 TEST_F(RenderTest, ACameraWithATargetShowsThePreviewLayerOnlyThere) {
-    const auto target = std::make_shared<Texture>(32, 32);
+    const auto target = PaintedTexture(32, 32);
     SceneObject::Create("Preview", {.position = {0, 0, -10}})
         .AddComponent<Camera>({.layers = Layer::Preview, .target = target});
     addSquare({}, flat(Red)).SetLayer(Layer::Preview);

@@ -68,7 +68,7 @@ constexpr Offer Offers[] = {
 
 /// A camera that sees only the models; the result is its picture.
 SpritePtr addModelCamera(SceneObject& root) {
-    const auto picture = std::make_shared<Texture>(PicturePixels, PicturePixels);
+    const auto picture = PaintedTexture(PicturePixels, PicturePixels);
     root.AddChild("ModelCamera", {{0, 1.35f, -3.2f}, {16, 0, 0}})
         .AddComponent<Camera>({.fieldOfView = 28, .farClip = 10, .layers = Layer::Preview, .target = picture});
     return std::make_shared<Sprite>(Sprite{.texture = picture, .size = {PicturePixels, PicturePixels}});

@@ -30,9 +30,7 @@ struct StillSource {
 /// A texture with a transparent background that the renderer paints once, when it is first shown. Until then `compose`
 /// is not called, and no GL is needed.
 inline TexturePtr StillPicture(int width, int height, std::function<Still()> compose) {
-    auto texture = std::make_shared<Texture>(0, 0);
-    texture->width = width;
-    texture->height = height;
+    auto texture = PaintedTexture(width, height);
     texture->still = std::make_shared<StillSource>(StillSource{std::move(compose)});
     return texture;
 }

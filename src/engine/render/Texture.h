@@ -33,6 +33,14 @@ struct Texture {
 
 using TexturePtr = std::shared_ptr<const Texture>;
 
+/// A texture that the renderer paints, such as a camera's target: it has a size, but holds no pixels of its own.
+inline std::shared_ptr<Texture> PaintedTexture(int width, int height) {
+    auto texture = std::make_shared<Texture>(0, 0);
+    texture->width = width;
+    texture->height = height;
+    return texture;
+}
+
 /// A part of a texture, for widgets, particles and flat things in the scene.
 struct Sprite {
     TexturePtr texture;
