@@ -3,6 +3,7 @@
 #include "engine/async/Scheduler.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Memory.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/World.h"
@@ -20,6 +21,7 @@ Runtime::Runtime(Definition definition) : _definition(std::move(definition)) {
     if (current)
         throw std::logic_error("A runtime exists already.");
     current = this;
+    Memory::KeepLargeBlocksApart();
     // Made first, so that they outlast every service that uses them.
     GetService<Clock>();
     GetService<Scheduler>();
