@@ -26,7 +26,7 @@ const MeshPtr& SkinnedMeshRenderer::MeshSeenFrom(Vector3 eye) const {
         return GetMesh();
     const Matrix4& anchor = (_rootBone ? *_rootBone : GetTransform()).LocalToWorld();
     const float scale = Max(anchor.Column(0).Length(), Max(anchor.Column(1).Length(), anchor.Column(2).Length()));
-    return Distance(eye, anchor.Column(3)) > _farDistance * scale ? _farMesh : GetMesh();
+    return MeshSeenAt(eye, GetMesh(), _farMesh, anchor.Column(3), _farDistance * scale);
 }
 
 std::vector<Matrix4> SkinnedMeshRenderer::SkinMatrices() const {

@@ -34,6 +34,11 @@ private:
     Definition _definition;
 };
 
+/// The mesh drawn for a camera at `eye`: the far one beyond `reach` metres of `anchor`, a world point.
+inline const MeshPtr& MeshSeenAt(Vector3 eye, const MeshPtr& near, const MeshPtr& far, Vector3 anchor, float reach) {
+    return Distance(eye, anchor) > reach ? far : near;
+}
+
 /// Draws a mesh that follows bones.
 class SkinnedMeshRenderer : public MeshRenderer {
 public:

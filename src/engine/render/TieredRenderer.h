@@ -24,8 +24,7 @@ public:
 
     /// Null when there is nothing to draw.
     const MeshPtr& MeshSeenFrom(Vector3 eye) const {
-        return Distance(eye, GetTransform().LocalToWorld().MultiplyPoint(_anchor)) > _farDistance ? _farMesh
-                                                                                                  : GetMesh();
+        return MeshSeenAt(eye, GetMesh(), _farMesh, GetTransform().LocalToWorld().MultiplyPoint(_anchor), _farDistance);
     }
 
     Bounds WorldBounds() const override {
