@@ -268,15 +268,19 @@ void Playthrough::step(float seconds) {
     ++_frameCounts[hundredths(milliseconds)];
     ++_frameProcessorCounts[hundredths(processor)];
     ++_frameCount;
-    if (processor > _longestFrame.processorMilliseconds) {
+    const auto record = [&] {
         const std::vector<LevelControllerBase*> levels = LevelsInScene();
-        _longestFrame = {.frame = Time::Frame(),
-                         .milliseconds = milliseconds,
-                         .processorMilliseconds = processor,
-                         .phase = _phase,
-                         .scene = std::string(Scenes::ActiveName()),
-                         .level = levels.empty() ? std::string() : std::string(NameOf(*levels.back()))};
-    }
+        return FrameRecord{.frame = Time::Frame(),
+                           .milliseconds = milliseconds,
+                           .processorMilliseconds = processor,
+                           .phase = _phase,
+                           .scene = std::string(Scenes::ActiveName()),
+                           .level = levels.empty() ? std::string() : std::string(NameOf(*levels.back()))};
+    };
+    if (processor > _longestFrame.processorMilliseconds)
+        _longestFrame = record();
+    if (milliseconds > _longestWallFrame.milliseconds)
+        _longestWallFrame = record();
     watchFlight();
     if (_isShotDue || Time::RealNow() >= _nextShotTime)
         takeShot(_phase);
@@ -382,13 +386,17 @@ std::string Playthrough::Report(bool isAimMet) const {
         .SetString("state_hash", fmt::format("{:016x}", StateHash()));
     setRanks(report, "frame_ms", _frameCounts);
     setRanks(report, "frame_cpu_ms", _frameProcessorCounts);
-    report.SetObject("longest_frame", DataWriter()
-                                          .SetInt("frame", _longestFrame.frame)
-                                          .SetDouble("ms", rounded(_longestFrame.milliseconds))
-                                          .SetDouble("cpu_ms", rounded(_longestFrame.processorMilliseconds))
-                                          .SetString("phase", _longestFrame.phase)
-                                          .SetString("scene", _longestFrame.scene)
-                                          .SetString("level", _longestFrame.level));
+    const auto describe = [&report](std::string_view field, const FrameRecord& frame) {
+        report.SetObject(field, DataWriter()
+                                    .SetInt("frame", frame.frame)
+                                    .SetDouble("ms", rounded(frame.milliseconds))
+                                    .SetDouble("cpu_ms", rounded(frame.processorMilliseconds))
+                                    .SetString("phase", frame.phase)
+                                    .SetString("scene", frame.scene)
+                                    .SetString("level", frame.level));
+    };
+    describe("longest_frame", _longestFrame);
+    describe("longest_wall_frame", _longestWallFrame);
     if (_options.renders)
         report.SetInt("triangles_max", _mostTriangles).SetInt("draw_calls_max", _mostDrawCalls);
     return report.ToJson();

@@ -105,12 +105,15 @@ private:
     /// counts processor time of this thread, which a loaded machine does not inflate.
     std::map<long long, long long> _frameCounts, _frameProcessorCounts;
     long long _frameCount = 0;
-    /// The frame that took the most processor time of this thread, and what it was doing.
-    struct LongestFrame {
+    /// A frame and what it was doing.
+    struct FrameRecord {
         long long frame = 0;
-        double milliseconds = 0, processorMilliseconds = -1;
+        double milliseconds = -1, processorMilliseconds = -1;
         std::string phase, scene, level;
-    } _longestFrame;
+    };
+    /// The frame that took the most processor time of this thread, and the one that took the most time on the clock:
+    /// the second also counts what the thread waited on.
+    FrameRecord _longestFrame, _longestWallFrame;
     int _mostTriangles = 0, _mostDrawCalls = 0;
     bool _hasFlightStrayed = false;
 };
