@@ -6,6 +6,7 @@
 #include "day/camp/DayChest.h"
 #include "day/camp/DecorationSystem.h"
 #include "day/camp/HomeController.h"
+#include "engine/async/Task.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Resources.h"
@@ -117,6 +118,9 @@ void DayController::OnCameraChange(Camera& camera) {
 Task<> DayController::enterDayStart() {
     _day = PlayerData::Data().currentDay;
     _dayData = getDayData(_day);
+    for (const DayLevelData& level : _dayData->dayLevels)
+        if (level.levelData->prepareAhead)
+            RunAhead(level.levelData->prepareAhead);
     UIManager::GetUIConfetti().Disable();
     UIManager::GetInGameBuilder().SetDay(_day).Show();
 

@@ -12,15 +12,18 @@ using Reader = std::function<std::shared_ptr<LevelDataBase>(const DataNode&)>;
 void AddKind(std::string typeName, Reader read);
 
 /// Adds a kind: `Add<CuttingDownData>("CuttingDownData", BuildCuttingDown)`. Data is constructed from a DataNode.
-/// A template that differs from asset to asset may take the `const Data&`.
+/// A template that differs from asset to asset may take the `const Data&`. `prepareAhead`, when given, builds the
+/// kind's shared models on a worker before a day plays it.
 template <class Data, class Build>
-void Add(std::string typeName, Build build) {
-    AddKind(std::move(typeName), [build](const DataNode& node) {
+void Add(std::string typeName, Build build, void (*prepareAhead)() = nullptr) {
+    AddKind(std::move(typeName), [build, prepareAhead](const DataNode& node) {
         auto data = std::make_shared<Data>(node);
         if constexpr (std::is_invocable_v<Build, const Data&>)
             data->LevelControllerTemplate = [build, own = data.get()]() -> auto& { return build(*own); };
         else
             data->LevelControllerTemplate = build;
+        if (prepareAhead)
+            data->prepareAhead = prepareAhead;
         return data;
     });
 }

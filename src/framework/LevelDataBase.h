@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,9 @@ struct LevelDataBase {
     virtual ~LevelDataBase() = default;
 
     Template<LevelControllerBase> LevelControllerTemplate;
+    /// Builds on a worker, while the camp is shown, the shared models that the template would otherwise build in the
+    /// level's first frame; empty for a kind whose models are quick to build. It touches no scene and no service.
+    std::function<void()> prepareAhead;
     /// The asset's name and that of its data class, as the catalogue found them.
     std::string assetName, typeName;
 };

@@ -3,6 +3,7 @@
 #include "support/RuntimeTest.h"
 
 #include <optional>
+#include <thread>
 
 namespace Keldor::Levels::PirateShips {
 namespace {
@@ -46,6 +47,21 @@ TEST_F(ShipsTest, TheCrewsPlacesAtTheRailAreOnTheDeckOfEveryShip) {
                 EXPECT_NEAR(*ground, DeckHeight, Tolerance) << int(fleet) << isGrand << " at " << z;
             }
         }
+}
+
+TEST_F(ShipsTest, AFleetPreparedOnAWorkerWhileTheShipsAreAddedIsBuiltOnce) {
+    std::thread worker([] {
+        PrepareFleet(Fleet::Ghost);
+        CutlassMesh(Palette::Lime, Palette::Bone);
+    });
+    const MeshPtr cutlass = CutlassMesh(Palette::Lime, Palette::Bone);
+    const MeshPtr grand = AddShip(_stage, "Grand", Fleet::Ghost, true).GetComponent<MeshRenderer>()->GetMesh();
+    const MeshPtr plain = AddShip(_stage, "Plain", Fleet::Ghost, false).GetComponent<MeshRenderer>()->GetMesh();
+    worker.join();
+    EXPECT_NE(grand, plain);
+    EXPECT_EQ(AddShip(_stage, "Again", Fleet::Ghost, true).GetComponent<MeshRenderer>()->GetMesh(), grand);
+    EXPECT_EQ(CutlassMesh(Palette::Lime, Palette::Bone), cutlass);
+    EXPECT_NE(CutlassMesh(Palette::Steel, Palette::Bone), cutlass);
 }
 
 } // namespace

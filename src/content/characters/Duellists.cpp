@@ -2,6 +2,8 @@
 #include "content/characters/Gear.h"
 #include "content/characters/People.h"
 
+#include <mutex>
+
 namespace Keldor::Human {
 namespace {
 
@@ -151,10 +153,11 @@ constexpr MeshPtr (*Outfits[])() = {deckhand,  pirateWoman, seaman,   grimhook, 
 namespace Keldor {
 
 MeshPtr DuellistMesh(Duellist duellist) {
+    // Built once, by the main thread or by a worker ahead of it.
+    static std::once_flag built[std::size(Human::Outfits)];
     static MeshPtr meshes[std::size(Human::Outfits)];
     const int index = static_cast<int>(duellist);
-    if (!meshes[index])
-        meshes[index] = Human::Outfits[index]();
+    std::call_once(built[index], [index] { meshes[index] = Human::Outfits[index](); });
     return meshes[index];
 }
 

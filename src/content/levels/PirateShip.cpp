@@ -65,6 +65,7 @@ struct Opponent {
     Color blade, hilt;
 };
 
+constexpr Color PlayerBlade = Palette::Steel, PlayerHilt = Palette::Gold;
 constexpr Opponent Opponents[] = {
     {Enemy::Pirate_Deckhand, "Deckhand", 4, 0.9f, Palette::Steel, Palette::Brown},
     {Enemy::Pirate_Female, "Pirate Queen", 4, 1.0f, Palette::Steel, Palette::Gold},
@@ -193,7 +194,7 @@ PlayerActor& addPlayer(SceneObject& duel, Gauge& gauge) {
     SceneObject& side = duel.AddChild("PlayerSide", {{-DuelistSpacing / 2, 0, 0}, {0, 90, 0}});
     SceneObject& body = side.AddChild("Player");
     ManModel& castaway = AddCastaway(body);
-    const Weapon sword = addSword(body, {0.24f, 1.05f, 0.3f}, Palette::Steel, Palette::Gold);
+    const Weapon sword = addSword(body, {0.24f, 1.05f, 0.3f}, PlayerBlade, PlayerHilt);
     auto& ik = castaway.GetObject().AddComponent<WeaponArmIK>({.hand = BoneOf(castaway, "HandR").GetTransform(),
                                                                .target = sword.controlPoint,
                                                                .spine = BoneOf(castaway, "Spine").GetTransform()});
@@ -417,6 +418,18 @@ PirateShipUI& addUI(SceneObject& root) {
          .fadeDuration = 0.5f});
 }
 
+/// The ships, the duellists and their swords: about 40 ms of building, which would otherwise fall in the level's
+/// first frame.
+void prepareAhead() {
+    for (const Invasion& invasion : Invasions)
+        PirateShips::PrepareFleet(invasion.fleet);
+    PirateShips::CutlassMesh(PlayerBlade, PlayerHilt);
+    for (const Opponent& opponent : Opponents) {
+        DuellistMesh(static_cast<Duellist>(opponent.type));
+        PirateShips::CutlassMesh(opponent.blade, opponent.hilt);
+    }
+}
+
 LevelControllerBase& build() {
     SceneObject& root = SceneObject::Create("PirateShip", Sites::Landing.Pose());
     CameraBrain& brain = AddBrain(root, 0.5f);
@@ -434,7 +447,7 @@ LevelControllerBase& build() {
 } // namespace
 
 void RegisterPirateShip() {
-    LevelCatalog::Add<PirateShipData>("PirateShipData", build);
+    LevelCatalog::Add<PirateShipData>("PirateShipData", build, prepareAhead);
 }
 
 } // namespace Keldor::Levels

@@ -2,6 +2,8 @@
 
 #include "content/Palette.h"
 
+#include <mutex>
+
 namespace Keldor::Levels::PirateShips {
 namespace {
 
@@ -581,21 +583,26 @@ struct ShipMesh {
 /// Haunted cloth shines a little by its own pale light.
 const Material GlowingCloth{.emission = Lerp(P::Lagoon, P::Black, 0.85f)};
 
-ShipMesh shipMesh(Fleet fleet, bool isGrand) {
-    static ShipMesh meshes[3][2];
-    ShipMesh& made = meshes[static_cast<int>(fleet)][isGrand];
-    if (made.mesh)
-        return made;
+ShipMesh makeShipMesh(Fleet fleet, bool isGrand) {
     const Parts parts = shipParts(fleet, isGrand);
     Mesh mesh = parts.wood.ToMeshData(isGrand ? "GrandShip" : "PlainShip");
     addSubmesh(mesh, parts.lamps);
-    made.materials = {Material{}, Material{.shading = Shading::Unlit}};
+    ShipMesh made{.materials = {Material{}, Material{.shading = Shading::Unlit}}};
     if (parts.glow.TriangleCount() > 0) {
         addSubmesh(mesh, parts.glow);
         made.materials.push_back(GlowingCloth);
     }
     made.mesh = Share(std::move(mesh));
     return made;
+}
+
+/// Built once, by the main thread or by a worker ahead of it.
+const ShipMesh& shipMesh(Fleet fleet, bool isGrand) {
+    static std::once_flag built[3][2];
+    static ShipMesh meshes[3][2];
+    const int kind = static_cast<int>(fleet);
+    std::call_once(built[kind][isGrand], [&] { meshes[kind][isGrand] = makeShipMesh(fleet, isGrand); });
+    return meshes[kind][isGrand];
 }
 
 // ---------------------------------------------------------------- wake
@@ -657,25 +664,12 @@ Shape wake(const Lines& lines) {
     }
     return shape;
 }
-
-} // namespace
-
-SceneObject& AddShip(SceneObject& parent, std::string name, Fleet fleet, bool isGrand) {
-    const ShipMesh made = shipMesh(fleet, isGrand);
-    SceneObject& object = parent.AddChild(std::move(name));
-    // Out on the water its shadow hardly shows, and its tall rig would stretch the sun's view over the whole bay.
-    object.AddComponent<MeshRenderer>({.mesh = made.mesh, .materials = made.materials, .castsShadow = false});
-    return object;
-}
-
-SceneObject& AddWake(SceneObject& parent, bool isGrand) {
+const MeshPtr& wakeMesh(bool isGrand) {
     static const MeshPtr meshes[2] = {wake(Lines{Plain}).ToMesh("PlainWake"), wake(Lines{Grand}).ToMesh("GrandWake")};
-    return AddModel(parent, "Wake", meshes[isGrand], {},
-                    {.shading = Shading::Unlit, .blend = Blend::Alpha, .isDoubleSided = true})
-        .GetObject();
+    return meshes[isGrand];
 }
 
-MeshPtr CutlassMesh(Color blade, Color hilt) {
+MeshPtr cutlassMesh(Color blade, Color hilt) {
     const std::vector<Vector2> outline{{-0.03f, 0},
                                        {0.03f, 0},
                                        {0.035f, BladeLength * 0.5f},
@@ -690,6 +684,43 @@ MeshPtr CutlassMesh(Color blade, Color hilt) {
     const Shape grip = Capsule({0, 0, -0.14f}, {0, 0, -0.01f}, 0.026f, 6).Paint(P::Leather) +
                        Sphere(0.035f, 8).Move({0, 0, -0.16f}).Paint(hilt);
     return (bladeShape + guard.Paint(hilt) + grip).ToMesh();
+}
+
+} // namespace
+
+SceneObject& AddShip(SceneObject& parent, std::string name, Fleet fleet, bool isGrand) {
+    const ShipMesh& made = shipMesh(fleet, isGrand);
+    SceneObject& object = parent.AddChild(std::move(name));
+    // Out on the water its shadow hardly shows, and its tall rig would stretch the sun's view over the whole bay.
+    object.AddComponent<MeshRenderer>({.mesh = made.mesh, .materials = made.materials, .castsShadow = false});
+    return object;
+}
+
+SceneObject& AddWake(SceneObject& parent, bool isGrand) {
+    return AddModel(parent, "Wake", wakeMesh(isGrand), {},
+                    {.shading = Shading::Unlit, .blend = Blend::Alpha, .isDoubleSided = true})
+        .GetObject();
+}
+
+void PrepareFleet(Fleet fleet) {
+    for (const bool isGrand : {false, true}) {
+        shipMesh(fleet, isGrand);
+        wakeMesh(isGrand);
+    }
+}
+
+MeshPtr CutlassMesh(Color blade, Color hilt) {
+    struct Made {
+        Color blade, hilt;
+        MeshPtr mesh;
+    };
+    static std::mutex guard;
+    static std::vector<Made> made;
+    const std::scoped_lock lock(guard);
+    for (const Made& one : made)
+        if (one.blade == blade && one.hilt == hilt)
+            return one.mesh;
+    return made.emplace_back(blade, hilt, cutlassMesh(blade, hilt)).mesh;
 }
 
 } // namespace Keldor::Levels::PirateShips

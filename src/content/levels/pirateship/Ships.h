@@ -12,6 +12,8 @@ enum class Fleet { Pirate, Riche, Ghost };
 SceneObject& AddShip(SceneObject& parent, std::string name, Fleet fleet, bool isGrand);
 /// Foam at the bow and a spreading wake behind, lying on the water about the ship's origin; for while it moves.
 SceneObject& AddWake(SceneObject& parent, bool isGrand);
+/// Builds the fleet's two ships and their wakes, which touches no scene, so that a worker can do it ahead of AddShip.
+void PrepareFleet(Fleet fleet);
 /// A cutlass whose hilt is at the origin and whose blade runs `BladeLength` along +z.
 MeshPtr CutlassMesh(Color blade, Color hilt);
 
