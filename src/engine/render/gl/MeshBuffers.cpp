@@ -25,6 +25,7 @@ using Triangle = std::array<std::uint32_t, 3>;
 
 std::vector<Triangle> trianglesOf(const Mesh& mesh, const std::vector<std::uint32_t>& indices) {
     std::vector<Triangle> triangles;
+    triangles.reserve(indices.size() / 3);
     for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
         if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < mesh.positions.size())
             triangles.push_back({indices[i], indices[i + 1], indices[i + 2]});
@@ -54,21 +55,26 @@ void cutIntoPatches(const Mesh& mesh, std::span<Triangle> triangles, bool keepsO
     ordered.insert(ordered.end(), triangles.begin(), triangles.end());
 }
 
-std::vector<Vector3> normalsOf(const Mesh& mesh) {
+/// The mesh's own, or else ones worked out into `worked`.
+const std::vector<Vector3>& normalsOf(const Mesh& mesh, std::vector<Vector3>& worked) {
     if (mesh.normals.size() == mesh.positions.size())
         return mesh.normals;
-    Mesh copy = mesh;
+    Mesh copy{.positions = mesh.positions, .submeshes = mesh.submeshes};
     copy.RecalculateNormals();
-    return copy.normals;
+    worked = std::move(copy.normals);
+    return worked;
 }
 
 } // namespace
 
 MeshBuffers::MeshBuffers(const Mesh& mesh, bool keepsOrder)
     : _isSmooth(!mesh.boneWeights.empty() || static_cast<int>(mesh.positions.size()) < mesh.TriangleCount()) {
-    const std::vector<Vector3> normals = normalsOf(mesh);
+    std::vector<Vector3> worked;
+    const std::vector<Vector3>& normals = normalsOf(mesh, worked);
     std::vector<Point> points;
     std::vector<Paint> paints;
+    points.reserve(mesh.positions.size());
+    paints.reserve(mesh.positions.size());
     for (std::size_t v = 0; v < mesh.positions.size(); ++v) {
         points.push_back({mesh.positions[v], normals[v]});
         paints.push_back(
@@ -80,6 +86,7 @@ MeshBuffers::MeshBuffers(const Mesh& mesh, bool keepsOrder)
         _restPoints = std::move(points);
 
     std::vector<Triangle> ordered;
+    ordered.reserve(mesh.TriangleCount());
     for (const auto& submesh : mesh.submeshes) {
         std::vector<Triangle> triangles = trianglesOf(mesh, submesh);
         cutIntoPatches(mesh, triangles, keepsOrder, ordered, _patches.emplace_back());
@@ -127,7 +134,8 @@ void MeshBuffers::BindWeldedNormals(const Mesh& mesh) {
             const Vector3 scaled = mesh.positions[v] * WeldsPerMetre;
             return std::array{Round(scaled.x), Round(scaled.y), Round(scaled.z)};
         };
-        std::vector<Vector3> normals = normalsOf(mesh);
+        std::vector<Vector3> worked;
+        std::vector<Vector3> normals = normalsOf(mesh, worked);
         std::map<std::array<float, 3>, Vector3> sums;
         for (std::size_t v = 0; v < normals.size(); ++v)
             sums[spotOf(v)] += normals[v];
