@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Still.h"
+#include "engine/render/View.h"
 #include "platform/window/Window.h"
 #include "support/RuntimeTest.h"
 
@@ -86,6 +87,31 @@ TEST_F(RenderTest, ShadeIsDarkerAndCoolButNotBlackAndALampLightsIt) {
     SceneObject::Create("Fire", {.position = {0, 0, -3}})
         .AddComponent<Light>({.kind = LightKind::Point, .color = Red, .intensity = 3, .range = 15});
     EXPECT_GT(At({}).x, shade.x + 0.1f);
+}
+
+TEST_F(RenderTest, WhatIsOutOfSightShadesWhatIsInSightAndAFrustumTellsWhichBoxesDo) {
+    SceneObject::Create("Sun", {.rotation = {45, 0, 0}}).AddComponent<Light>({});
+    addSquare({.scale = Vector3::All(4)}, {.color = Color::White.Shaded(0.7f)});
+    const Vector3 lit = At({});
+    // Beside the camera, and so out of sight, but the sun throws its shadow down onto the origin.
+    addSquare({.position = {0, 10, -10}, .scale = Vector3::All(0.6f)}, {});
+    EXPECT_LT(At({}).x, lit.x - 0.15f);
+
+    // A unit box round x, seen by a camera at the origin looking along +z.
+    const Frustum seen(Matrix4::Perspective(60, 1, 0.1f, 100));
+    const auto box = [](Vector3 x) { return Bounds{x - Vector3::One, x + Vector3::One}; };
+    struct Case {
+        Vector3 at, sweep;
+        bool touches;
+    };
+    for (const Case& c : {Case{{0, 0, 20}, {}, true},
+                          {{0, 30, 20}, {}, false},
+                          {{0, 30, 20}, {0, -30, 0}, true},
+                          {{0, 30, 20}, {0, 30, 0}, false},
+                          {{0, 0, -5}, {0, 0, 10}, true},
+                          {{0, 0, -5}, {0, 0, -10}, false}})
+        EXPECT_EQ(seen.Touches(box(c.at), c.sweep), c.touches)
+            << c.at.y << " " << c.at.z << " along " << c.sweep.y << " " << c.sweep.z;
 }
 
 TEST_F(RenderTest, FogHidesMeshesButNotTheSkyWhichIsBehindEverything) {

@@ -105,7 +105,9 @@ void addModels(View& view, LayerMask layers) {
         const Bounds bounds = renderer->WorldBounds();
         const bool isSky = renderer->Materials().front().shading == Shading::Sky;
         const bool isSeen = isSky || seen.Touches(bounds);
-        const bool castsShadow = !isSky && renderer->CastsShadow() && shadowed.Touches(bounds);
+        // Only what throws its shadow into sight: it falls at most the casters' reach away from the sun.
+        const bool castsShadow = !isSky && renderer->CastsShadow() && shadowed.Touches(bounds) &&
+                                 seen.Touches(bounds, -view.toSun * CasterReach);
         if (!isSeen && !castsShadow)
             continue;
 
@@ -150,6 +152,15 @@ bool Frustum::Touches(const Bounds& box) const {
     const Vector3 center = box.Center(), half = box.Size() / 2;
     return !box.IsEmpty() && std::ranges::all_of(_sides, [&](const Side& side) {
         return Dot(side.inward, center) + Dot(MaxEach(side.inward, -side.inward), half) + side.offset >= 0;
+    });
+}
+
+bool Frustum::Touches(const Bounds& box, Vector3 sweep) const {
+    const Vector3 center = box.Center(), half = box.Size() / 2;
+    return !box.IsEmpty() && std::ranges::all_of(_sides, [&](const Side& side) {
+        return Dot(side.inward, center) + Dot(MaxEach(side.inward, -side.inward), half) +
+                   Max(Dot(side.inward, sweep), 0.0f) + side.offset >=
+               0;
     });
 }
 

@@ -17,6 +17,8 @@ public:
     explicit Frustum(const Matrix4& toClip);
     /// It may also be true of a box that only passes near a corner.
     bool Touches(const Bounds& box) const;
+    /// Whether the box touches it anywhere on its way along `sweep`, with the same leeway.
+    bool Touches(const Bounds& box, Vector3 sweep) const;
 
 private:
     struct Side {
