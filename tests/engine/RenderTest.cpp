@@ -9,6 +9,8 @@
 #include "platform/window/Window.h"
 #include "support/RuntimeTest.h"
 
+#include <GLES3/gl3.h>
+
 namespace Keldor {
 namespace {
 
@@ -56,6 +58,14 @@ protected:
         return Vector3(rgb[0], rgb[1], rgb[2]) / 255;
     }
     Vector3 At(Vector3 point) { return AtPixel(camera.WorldToScreenPoint(point).XY()); }
+    /// As a frame is drawn in play, where a software rasteriser draws its shadow map on another thread.
+    Vector3 PlayedAt(Vector3 point) {
+        renderer.Draw(Width, Height);
+        const Vector2 pixel = camera.WorldToScreenPoint(point).XY() * (Width / Screen::Width);
+        std::uint8_t rgba[4];
+        glReadPixels(int(pixel.x), int(pixel.y), 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+        return Vector3(rgba[0], rgba[1], rgba[2]) / 255;
+    }
     testing::AssertionResult Shows(Vector3 point, Color color) {
         return IsNear(At(point), {color.r, color.g, color.b}, 0.03f);
     }
@@ -112,6 +122,57 @@ TEST_F(RenderTest, WhatIsOutOfSightShadesWhatIsInSightAndAFrustumTellsWhichBoxes
                           {{0, 0, -5}, {0, 0, -10}, false}})
         EXPECT_EQ(seen.Touches(box(c.at), c.sweep), c.touches)
             << c.at.y << " " << c.at.z << " along " << c.sweep.y << " " << c.sweep.z;
+}
+
+TEST_F(RenderTest, APlayedFrameHasTheShadowsOfItsOwnMomentFromPlainSkinnedAndInstancedCasters) {
+    SceneObject::Create("Sun", {.rotation = {45, 0, 0}}).AddComponent<Light>({});
+    addSquare({.scale = Vector3::All(4)}, {.color = Color::White.Shaded(0.7f)});
+    const Vector3 left{-2, 0, 0}, right{2, 0, 0};
+    const float lit = PlayedAt(left).x;
+    // A caster at x, two metres up and in front, throws its shadow onto the ground at x.
+    const auto above = [](Vector3 ground) { return ground + Vector3{0, 2, -2}; };
+
+    SceneObject& plain = addSquare({.position = above(left), .scale = Vector3::All(0.6f)}, {});
+    Mesh body = square();
+    body.boneWeights.resize(4);
+    body.bindPoses.resize(1);
+    SceneObject& bone = SceneObject::Create("Bone", {.position = above(left), .scale = Vector3::All(0.6f)});
+    SceneObject::Create("Body").AddComponent<SkinnedMeshRenderer>(
+        {.mesh = Share(body), .bones = {bone.GetTransform()}, .rootBone = bone.GetTransform()});
+    auto& copies = SceneObject::Create("Stones").AddComponent<InstancedRenderer>({.mesh = Share(square())});
+    const auto copyAt = [&](Vector3 ground) {
+        copies.Instances() = {{Matrix4::Compose(above(ground), {}, Vector3::All(0.6f)), Color::White}};
+    };
+    struct Caster {
+        const char* kind;
+        std::function<void(Vector3 ground)> moveOver;
+    };
+    for (const Caster& caster :
+         {Caster{"plain", [&](Vector3 ground) { plain.GetTransform().SetPosition(above(ground)); }},
+          Caster{"skinned", [&](Vector3 ground) { bone.GetTransform().SetPosition(above(ground)); }},
+          Caster{"instanced", copyAt}}) {
+        // The others are out of the way.
+        plain.GetTransform().SetPosition({0, 50, 0});
+        bone.GetTransform().SetPosition({0, 50, 0});
+        copyAt({0, 50, 0});
+        caster.moveOver(left);
+        EXPECT_LT(PlayedAt(left).x, lit - 0.15f) << caster.kind;
+        // Frame after frame, the shadow is where the caster is now.
+        for (const Vector3 ground : {right, left, right}) {
+            caster.moveOver(ground);
+            const Vector3 shaded = PlayedAt(ground), other = PlayedAt(ground == left ? right : left);
+            EXPECT_LT(shaded.x, lit - 0.15f) << caster.kind;
+            EXPECT_NEAR(other.x, lit, 0.03f) << caster.kind;
+        }
+    }
+}
+
+TEST_F(RenderTest, APlayedFrameStartsFromClearedDepthsWhenTheLastEndedTransparent) {
+    SceneObject& square = addSquare({}, flat(Red));
+    addSquare({.position = {0, 3, 0}}, flat(Green.WithAlpha(0.5f), Blend::Alpha));
+    EXPECT_TRUE(IsNear(PlayedAt({}), {1, 0, 0}, 0.03f));
+    square.GetTransform().SetPosition({0, 0, 5});
+    EXPECT_TRUE(IsNear(PlayedAt({}), {1, 0, 0}, 0.03f));
 }
 
 TEST_F(RenderTest, FogHidesMeshesButNotTheSkyWhichIsBehindEverything) {

@@ -3,6 +3,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SharedContext.h"
 #include "platform/window/Display.h"
 
 #include <SDL.h>
@@ -38,6 +39,27 @@ Vector2 sizeForDesktop() {
         return Screen::Size / 2;
     return Screen::Size * Min(desktop.h * PartOfDesktopHeight / Screen::Height, 1);
 }
+
+/// Made current without a surface where it can be, as two threads cannot draw to one surface at once; else with the
+/// window's, which that kind of context allows.
+class WindowSharedContext final : public SharedContext {
+public:
+    WindowSharedContext(SDL_Window* window, SDL_GLContext context)
+        : _window(window), _context(context), _display(DisplayWithoutSurfaces()) {}
+    ~WindowSharedContext() override { SDL_GL_DeleteContext(_context); }
+
+    bool MakeCurrent() override {
+        return _display ? MakeCurrentWithoutSurface(_display, _context) : SDL_GL_MakeCurrent(_window, _context) == 0;
+    }
+    void Release() override {
+        _display ? MakeCurrentWithoutSurface(_display, nullptr) : SDL_GL_MakeCurrent(_window, nullptr);
+    }
+
+private:
+    SDL_Window* _window;
+    SDL_GLContext _context;
+    void* _display;
+};
 
 double secondsNow() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / SDL_GetPerformanceFrequency();
@@ -76,6 +98,7 @@ Window::Window() {
 }
 
 Window::~Window() {
+    SharedContext::SetMaker({});
     if (_context)
         SDL_GL_DeleteContext(_context);
     if (_window)
@@ -95,6 +118,14 @@ void Window::create(const std::string& title, Vector2 size, std::uint32_t flags)
     _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
     if (!_context)
         throw std::runtime_error(std::string("OpenGL ES 3 is not available: ") + SDL_GetError());
+    SharedContext::SetMaker([window = _window, context = _context]() -> std::unique_ptr<SharedContext> {
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 1);
+        SDL_GLContext shared = SDL_GL_CreateContext(window);
+        SDL_GL_SetAttribute(SDL_GL_SHARE_WITH_CURRENT_CONTEXT, 0);
+        // Making one makes it current.
+        SDL_GL_MakeCurrent(window, context);
+        return shared ? std::make_unique<WindowSharedContext>(window, shared) : nullptr;
+    });
     // The driver stays loaded until the program ends: each unloading leaks, and each loading takes long.
     [[maybe_unused]] static const bool isDriverKept =
         SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;

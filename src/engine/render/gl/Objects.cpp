@@ -189,12 +189,16 @@ void Easel::ResolveInto(Picture& picture, Programs& programs) {
 ShadowMap::ShadowMap(int size) : _size(size) {
     allocateTexture(_depth.Id(), GL_DEPTH_COMPONENT32F, size, size, GL_DEPTH_COMPONENT, GL_FLOAT);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+    Attach(_framebuffer);
+}
+
+void ShadowMap::Attach(const Handle& framebuffer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Id(), 0);
 }
 
-void ShadowMap::Begin() {
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Id());
+void ShadowMap::Begin(const Handle& framebuffer) const {
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Id());
     glViewport(0, 0, _size, _size);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);

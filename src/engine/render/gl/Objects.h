@@ -98,8 +98,12 @@ public:
     explicit ShadowMap(int size);
 
     int Size() const { return _size; }
-    /// Clears it, and makes it what is drawn to.
-    void Begin();
+    /// The framebuffer of the context that made it, which draws into it.
+    const Handle& Framebuffer() const { return _framebuffer; }
+    /// Makes a framebuffer, of another context, draw into it too.
+    void Attach(const Handle& framebuffer) const;
+    /// Clears it, and makes it what that framebuffer draws to.
+    void Begin(const Handle& framebuffer) const;
     void BindForReading() const;
 
 private:

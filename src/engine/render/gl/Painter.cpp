@@ -8,6 +8,7 @@
 #include <GLES3/gl3.h>
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 namespace Keldor::Gl {
 namespace {
@@ -16,9 +17,6 @@ constexpr int QuickShadowMapSize = 1024, FineShadowMapSize = 2048;
 /// As a part of the shadow map's width.
 constexpr float ShadowFilterReach = 0.6f / QuickShadowMapSize;
 constexpr float SmoothRim = 0.55f;
-/// A software rasteriser paints none of a picture until its calls are flushed: flushing after so many triangles lets
-/// it paint those while the next ones are still being set up.
-constexpr int TrianglesPerFlush = 8000;
 constexpr int NotPainted = -1;
 /// Frames in which a mesh or a picture that it could upload again goes undrawn before its copy is freed: about as long
 /// as a level takes, so that a copy seldom has to be made twice within one.
@@ -58,6 +56,26 @@ Technique techniqueOf(Shading shading) {
     }
     return Technique::Lit;
 }
+
+bool isCulled(const Material& material) {
+    return !material.isDoubleSided && material.shading != Shading::Sky;
+}
+
+/// Waits for the other thread however painting ends, so that the buffers that it reads outlive its drawing.
+struct Finishing {
+    explicit Finishing(ShadowPainter* painter) : painter(painter) {}
+    Finishing(const Finishing&) = delete;
+    ~Finishing() {
+        try {
+            if (painter)
+                painter->Finish();
+        } catch (...) {
+            // Only when painting has failed already, which is what the caller hears of.
+        }
+    }
+
+    ShadowPainter* painter;
+};
 
 bool isSolid(const Material& material) {
     return material.blend == Blend::Opaque && (material.shading == Shading::Lit || material.shading == Shading::Unlit);
@@ -112,7 +130,9 @@ Painter::Painter(Quality quality)
       _programs(quality),
       _shadowMap(_isQuick ? QuickShadowMapSize : FineShadowMapSize),
       _textureEasel(Quality::Fine, _isQuick),
-      _rehearsalEasel(quality) {
+      _rehearsalEasel(quality),
+      _viewUniformBytes(sizeof(ViewUniforms)),
+      _alongside(_isQuick ? ShadowPainter::Start(quality, _shadowMap) : nullptr) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DITHER);
@@ -131,10 +151,13 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
 
     setViewUniforms(view);
     glEnable(GL_DEPTH_TEST);
+    const Finishing finishing(_alongside.get());
     paintShadowMap(view, subjects);
 
     _statistics = {};
     easel.Begin(picture);
+    // The last transparent stroke left depths unwritten, which would leave them uncleared too.
+    glDepthMask(GL_TRUE);
     glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     for (const Stroke& stroke : planStrokes(view, subjects)) {
@@ -146,6 +169,8 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
         else
             paintSurface(view, stroke);
     }
+    if (_alongside)
+        _alongside->Finish();
     easel.ResolveInto(picture, _programs);
     return _statistics;
 }
@@ -202,11 +227,15 @@ bool Painter::Rehearse() {
         _rehearsalPicture.Upload(std::vector<unsigned char>(RehearsalSide * RehearsalSide * 4, 255));
     // A software rasteriser compiles the shadow map's offset depths into code of their own.
     if (variant.technique == Technique::Caster) {
-        beginShadowMap();
-    } else {
-        _rehearsalEasel.Begin(_rehearsalPicture);
-        _shadowMap.BindForReading();
+        Casting casting{.viewUniforms = _viewUniformBytes, .depthOffset = depthOffset()};
+        addCast(casting, subject, 0, {});
+        castShadows(std::move(casting));
+        if (_alongside)
+            _alongside->Finish();
+        return true;
     }
+    _rehearsalEasel.Begin(_rehearsalPicture);
+    _shadowMap.BindForReading();
     glEnable(GL_DEPTH_TEST);
     glDepthMask(rehearsal.writesDepth);
     const Program& program = bind(subject, material, variant);
@@ -215,7 +244,6 @@ bool Painter::Rehearse() {
         glBindTexture(GL_TEXTURE_2D, _rehearsalPicture.Id());
     const Renderer::Statistics statistics = _statistics;
     drawPatches(subject, 0, {});
-    glDisable(GL_POLYGON_OFFSET_FILL);
     _statistics = statistics;
     return true;
 }
@@ -336,30 +364,69 @@ void Painter::setViewUniforms(const View& view) {
         uniforms.lampPlaces[i] = {lamp.position, 1 / (lamp.range * lamp.range)};
         uniforms.lampColors[i] = {lamp.color, 1};
     }
+    const auto* bytes = reinterpret_cast<const std::byte*>(&uniforms);
+    _viewUniformBytes.assign(bytes, bytes + sizeof uniforms);
     _viewUniforms.Fill(GL_UNIFORM_BUFFER, GL_STREAM_DRAW, &uniforms, sizeof uniforms);
     glBindBufferBase(GL_UNIFORM_BUFFER, 0, _viewUniforms.Id());
 }
 
-void Painter::beginShadowMap() {
-    _shadowMap.Begin();
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1 + 2 * ShadowFilterReach * ShadowMapSize(), 1);
+int Painter::copiesOf(const Subject& subject) {
+    return subject.instances ? subject.model->instances.size() : 1;
+}
+
+std::array<float, 4> Painter::surfaceOf(const Subject& subject, const Material& material) {
+    return {material.gloss, subject.buffers->IsSmooth() ? SmoothRim : 0, float(material.isDoubleSided),
+            subject.model->mesh->uvs.empty() ? 0 : material.sway};
+}
+
+bool Painter::isMirrored(const Subject& subject) {
+    const View::Model& model = *subject.model;
+    return (subject.posed ? model.skinMatrices.front() : model.pose).IsMirroring();
+}
+
+float Painter::depthOffset() const {
+    return 1 + 2 * ShadowFilterReach * ShadowMapSize();
 }
 
 void Painter::paintShadowMap(const View& view, const std::vector<Subject>& subjects) {
-    beginShadowMap();
+    Casting casting{.viewUniforms = _viewUniformBytes, .depthOffset = depthOffset()};
     for (const Subject& subject : subjects) {
         const View::Model& model = *subject.model;
-        for (std::size_t submesh = 0; model.castsShadow && submesh < model.mesh->submeshes.size(); ++submesh) {
-            if (!isSolid(model.MaterialOf(submesh)))
-                continue;
-            bind(subject, model.MaterialOf(submesh), {Technique::Caster});
-            drawPatches(subject, submesh, view.worldToShadowClip);
-        }
+        for (std::size_t submesh = 0; model.castsShadow && submesh < model.mesh->submeshes.size(); ++submesh)
+            if (isSolid(model.MaterialOf(submesh)))
+                addCast(casting, subject, submesh, view.worldToShadowClip);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
+    castShadows(std::move(casting));
     _shadowMap.BindForReading();
+}
+
+void Painter::addCast(Casting& casting, const Subject& subject, std::size_t submesh, const Matrix4& worldToClip) const {
+    const std::size_t firstRun = casting.runs.size();
+    appendRuns(subject, submesh, worldToClip, casting.runs);
+    if (casting.runs.size() == firstRun)
+        return;
+    const View::Model& model = *subject.model;
+    const Material& material = model.MaterialOf(submesh);
+    casting.casts.push_back({.buffers = subject.buffers,
+                             .posed = subject.posed,
+                             .instances = subject.instances,
+                             .copies = copiesOf(subject),
+                             .pose = subject.posed ? Matrix4{} : model.pose,
+                             .surface = surfaceOf(subject, material),
+                             .isCulled = isCulled(material),
+                             .isMirrored = isMirrored(subject),
+                             .firstRun = firstRun,
+                             .runCount = casting.runs.size() - firstRun});
+}
+
+void Painter::castShadows(Casting casting) {
+    if (_alongside) {
+        _alongside->Begin(std::move(casting));
+        return;
+    }
+    BeginCasting(_shadowMap, _shadowMap.Framebuffer(), casting.depthOffset);
+    DrawCasts(_programs, casting, [this](int triangles) { countUnflushed(triangles); });
+    glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void Painter::paintSurface(const View& view, const Stroke& stroke) {
@@ -390,65 +457,65 @@ void Painter::paintOutline(const View& view, const Stroke& stroke) {
 }
 
 const Program& Painter::bind(const Subject& subject, const Material& material, Variant variant) {
-    using Instance = InstancedRenderer::Instance;
-    const View::Model& model = *subject.model;
     variant.isInstanced = subject.instances;
     const Program& program = _programs.Use(variant);
 
     subject.buffers->Bind(subject.posed);
     StopAttributes(InstancePose);
-    if (subject.instances) {
-        glBindBuffer(GL_ARRAY_BUFFER, subject.instances->Id());
-        for (unsigned column = 0; column < 4; ++column)
-            FeedAttribute(InstancePose + column, 4, sizeof(Instance), column * sizeof(Quad), true);
-        FeedAttribute(InstanceColor, 4, sizeof(Instance), offsetof(Instance, color), true);
-    }
+    if (subject.instances)
+        FeedInstances(*subject.instances);
 
     const Color color = material.color, emission = material.emission;
-    glUniformMatrix4fv(program.pose, 1, GL_FALSE, (subject.posed ? Matrix4{} : model.pose).m);
+    glUniformMatrix4fv(program.pose, 1, GL_FALSE, (subject.posed ? Matrix4{} : subject.model->pose).m);
     glUniform4f(program.color, color.r, color.g, color.b, color.a);
     glUniform4f(program.emission, emission.r, emission.g, emission.b, material.usesVertexColors);
-    glUniform4f(program.surface, material.gloss, subject.buffers->IsSmooth() ? SmoothRim : 0, material.isDoubleSided,
-                model.mesh->uvs.empty() ? 0 : material.sway);
-    setEnabled(GL_CULL_FACE, !material.isDoubleSided && material.shading != Shading::Sky);
-    glFrontFace((subject.posed ? model.skinMatrices.front() : model.pose).IsMirroring() ? GL_CCW : GL_CW);
-    _bound = {&program, color};
+    glUniform4fv(program.surface, 1, surfaceOf(subject, material).data());
+    setEnabled(GL_CULL_FACE, isCulled(material));
+    glFrontFace(isMirrored(subject) ? GL_CCW : GL_CW);
     return program;
 }
 
-/// Patches that follow each other go in one call.
 void Painter::drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip) {
-    const int copies = subject.instances ? subject.model->instances.size() : 1;
-    int first = 0, count = 0;
-    const auto flush = [&] {
-        if (count == 0)
-            return;
-        glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(first * sizeof(std::uint32_t)), copies);
-        _statistics.triangles += count / 3 * copies;
+    const int copies = copiesOf(subject);
+    _runs.clear();
+    appendRuns(subject, submesh, worldToClip, _runs);
+    for (const IndexRun& run : _runs) {
+        glDrawElementsInstanced(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                                reinterpret_cast<const void*>(run.first * sizeof(std::uint32_t)), copies);
+        _statistics.triangles += run.count / 3 * copies;
         ++_statistics.drawCalls;
-        _trianglesUnflushed += count / 3 * copies;
-        if (_isQuick && _trianglesUnflushed > TrianglesPerFlush) {
-            glFlush();
-            _trianglesUnflushed = 0;
-        }
-        count = 0;
-    };
+        countUnflushed(run.count / 3 * copies);
+    }
+}
 
+void Painter::appendRuns(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip,
+                         std::vector<IndexRun>& runs) {
     const auto& patches = subject.buffers->Patches(submesh);
     const bool isWhole = patches.size() == 1 || subject.posed || subject.instances;
     const Frustum frustum(worldToClip * subject.model->pose);
     const Vector3 margin = Vector3::All(subject.model->MaterialOf(submesh).sway);
+    IndexRun run{0, 0};
     for (const MeshBuffers::Patch& patch : patches) {
         if (!isWhole && !frustum.Touches({patch.bounds.min - margin, patch.bounds.max + margin})) {
-            flush();
+            if (run.count > 0)
+                runs.push_back(std::exchange(run, {0, 0}));
             continue;
         }
-        if (count == 0)
-            first = patch.firstIndex;
-        count += patch.indexCount;
+        if (run.count == 0)
+            run.first = patch.firstIndex;
+        run.count += patch.indexCount;
     }
-    flush();
+    if (run.count > 0)
+        runs.push_back(run);
+}
+
+/// While the other thread draws the shadow map, nothing that reads it may be flushed.
+void Painter::countUnflushed(int triangles) {
+    _trianglesUnflushed += triangles;
+    if (_isQuick && _trianglesUnflushed > TrianglesPerFlush && (!_alongside || _alongside->IsDone())) {
+        glFlush();
+        _trianglesUnflushed = 0;
+    }
 }
 
 void Painter::paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale) {

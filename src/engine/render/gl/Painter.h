@@ -4,6 +4,7 @@
 #include "engine/render/View.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Programs.h"
+#include "engine/render/gl/ShadowPainter.h"
 
 #include <deque>
 
@@ -58,13 +59,23 @@ private:
     std::vector<Subject> prepareSubjects(const View& view);
     static std::vector<Stroke> planStrokes(const View& view, const std::vector<Subject>& subjects);
     void setViewUniforms(const View& view);
-    /// Binds the shadow map for drawing the casters into, with their depths pushed back.
-    void beginShadowMap();
+    static int copiesOf(const Subject& subject);
+    /// As the shaders' uSurface.
+    static std::array<float, 4> surfaceOf(const Subject& subject, const Material& material);
+    static bool isMirrored(const Subject& subject);
+    float depthOffset() const;
     void paintShadowMap(const View& view, const std::vector<Subject>& subjects);
+    void addCast(Casting& casting, const Subject& subject, std::size_t submesh, const Matrix4& worldToClip) const;
+    /// Here, or else on the other thread, which the caller then finishes before the map is read.
+    void castShadows(Casting casting);
     void paintSurface(const View& view, const Stroke& stroke);
     void paintOutline(const View& view, const Stroke& stroke);
     const Program& bind(const Subject& subject, const Material& material, Variant variant);
     void drawPatches(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip);
+    /// The patches of a submesh that are in sight, patches that follow each other in one run.
+    static void appendRuns(const Subject& subject, std::size_t submesh, const Matrix4& worldToClip,
+                           std::vector<IndexRun>& runs);
+    void countUnflushed(int triangles);
     void paintSketch(const Sketch& sketch, Technique technique, const Matrix4& toClip, Vector2 pixelScale);
 
     /// Quick pictures are for a software rasteriser, which paints textures plainly and halves them itself.
@@ -82,13 +93,13 @@ private:
     Buffer _viewUniforms, _sketchVertices;
     /// For the posed points and the instances of one view.
     std::deque<Buffer> _streams;
+    /// The bytes of the view's uniform block, as last filled.
+    std::vector<std::byte> _viewUniformBytes;
+    std::vector<IndexRun> _runs;
     Renderer::Statistics _statistics;
     int _trianglesUnflushed = 0;
-    /// What the last bind chose.
-    struct {
-        const Program* program = nullptr;
-        Color color;
-    } _bound;
+    /// Draws the shadow map alongside, where a second context can be made; it goes first.
+    std::unique_ptr<ShadowPainter> _alongside;
 };
 
 } // namespace Keldor::Gl
