@@ -63,18 +63,19 @@ bool isCulled(const Material& material) {
 
 /// Waits for the other thread however painting ends, so that the buffers that it reads outlive its drawing.
 struct Finishing {
-    explicit Finishing(ShadowPainter* painter) : painter(painter) {}
+    Finishing(ShadowPainter*& painting, ShadowPainter* painter) : painting(painting) { painting = painter; }
     Finishing(const Finishing&) = delete;
     ~Finishing() {
         try {
-            if (painter)
-                painter->Finish();
+            if (painting)
+                painting->Finish();
         } catch (...) {
             // Only when painting has failed already, which is what the caller hears of.
         }
+        painting = nullptr;
     }
 
-    ShadowPainter* painter;
+    ShadowPainter*& painting;
 };
 
 bool isSolid(const Material& material) {
@@ -141,6 +142,10 @@ Painter::Painter(Quality quality)
 }
 
 Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& picture) {
+    return paint(view, easel, picture, _alongside.get());
+}
+
+Renderer::Statistics Painter::paint(const View& view, Easel& easel, Picture& picture, ShadowPainter* alongside) {
     // Textures come first: a still among them is a view of its own.
     for (const View::Model& model : view.models)
         for (const Material& material : model.materials)
@@ -151,7 +156,7 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
 
     setViewUniforms(view);
     glEnable(GL_DEPTH_TEST);
-    const Finishing finishing(_alongside.get());
+    const Finishing finishing(_painting, alongside);
     paintShadowMap(view, subjects);
 
     _statistics = {};
@@ -169,8 +174,8 @@ Renderer::Statistics Painter::Paint(const View& view, Easel& easel, Picture& pic
         else
             paintSurface(view, stroke);
     }
-    if (_alongside)
-        _alongside->Finish();
+    if (_painting)
+        _painting->Finish();
     easel.ResolveInto(picture, _programs);
     return _statistics;
 }
@@ -179,7 +184,8 @@ void Painter::PaintInto(const TexturePtr& texture, const View& view) {
     TextureCopy& copy = copyOf(texture);
     copy.version = texture->version;
     copy.isPainted = true;
-    Paint(view, _textureEasel, copy.picture);
+    // A small picture gains less from the other thread than handing over to it costs.
+    paint(view, _textureEasel, copy.picture, nullptr);
     copy.picture.RefreshSmallerLevels(_isQuick);
 }
 
@@ -229,9 +235,8 @@ bool Painter::Rehearse() {
     if (variant.technique == Technique::Caster) {
         Casting casting{.viewUniforms = _viewUniformBytes, .depthOffset = depthOffset()};
         addCast(casting, subject, 0, {});
+        const Finishing finishing(_painting, _alongside.get());
         castShadows(std::move(casting));
-        if (_alongside)
-            _alongside->Finish();
         return true;
     }
     _rehearsalEasel.Begin(_rehearsalPicture);
@@ -420,8 +425,8 @@ void Painter::addCast(Casting& casting, const Subject& subject, std::size_t subm
 }
 
 void Painter::castShadows(Casting casting) {
-    if (_alongside) {
-        _alongside->Begin(std::move(casting));
+    if (_painting) {
+        _painting->Begin(std::move(casting));
         return;
     }
     BeginCasting(_shadowMap, _shadowMap.Framebuffer(), casting.depthOffset);
@@ -512,7 +517,7 @@ void Painter::appendRuns(const Subject& subject, std::size_t submesh, const Matr
 /// While the other thread draws the shadow map, nothing that reads it may be flushed.
 void Painter::countUnflushed(int triangles) {
     _trianglesUnflushed += triangles;
-    if (_isQuick && _trianglesUnflushed > TrianglesPerFlush && (!_alongside || _alongside->IsDone())) {
+    if (_isQuick && _trianglesUnflushed > TrianglesPerFlush && (!_painting || _painting->IsDone())) {
         glFlush();
         _trianglesUnflushed = 0;
     }

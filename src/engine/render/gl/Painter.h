@@ -53,6 +53,8 @@ private:
         const Sketch* sketch;
     };
 
+    /// With the shadow map drawn by `alongside`, if there is one.
+    Renderer::Statistics paint(const View& view, Easel& easel, Picture& picture, ShadowPainter* alongside);
     TextureCopy& copyOf(const TexturePtr& texture);
     void prepare(const TexturePtr& texture);
     void prepare(const Sketch& sketch);
@@ -100,6 +102,8 @@ private:
     int _trianglesUnflushed = 0;
     /// Draws the shadow map alongside, where a second context can be made; it goes first.
     std::unique_ptr<ShadowPainter> _alongside;
+    /// The one that draws the shadow map of the picture being painted, if another thread does.
+    ShadowPainter* _painting = nullptr;
 };
 
 } // namespace Keldor::Gl
