@@ -63,17 +63,24 @@ TEST_F(ExtensionsTest, OnlyTheLastSubscriberHearsOfACompletionAndNobodyOfAKill) 
     EXPECT_EQ(calls, 2);
 }
 
-TEST_F(ExtensionsTest, AStreamCancelsItsTokenByItsFirstValueOrItsEnd) {
+TEST_F(ExtensionsTest, AStreamCancelsItsTokenByItsFirstValueOrItsEndWhileItsOwnerLasts) {
     using IObservableExtensions::ToCancellationToken;
     Subject<> event;
-    const CancellationToken byValue = ToCancellationToken(event.AsObservable(), true);
-    const CancellationToken byEnd = ToCancellationToken(event.AsObservable(), false);
+    const CancellationToken byValue = ToCancellationToken(event.AsObservable(), true, root);
+    const CancellationToken byEnd = ToCancellationToken(event.AsObservable(), false, root);
     event.Emit();
     EXPECT_TRUE(byValue.IsCancelled());
     EXPECT_FALSE(byEnd.IsCancelled());
     event.Complete();
     EXPECT_TRUE(byEnd.IsCancelled());
-    EXPECT_TRUE(ToCancellationToken(ReactiveProperty<int>(1).AsObservable(), true).IsCancelled());
+    EXPECT_TRUE(ToCancellationToken(ReactiveProperty<int>(1).AsObservable(), true, root).IsCancelled());
+
+    Subject<> later;
+    std::optional<Lifetime> owner(std::in_place);
+    const CancellationToken orphaned = ToCancellationToken(later.AsObservable(), true, *owner);
+    owner.reset();
+    later.Emit();
+    EXPECT_FALSE(orphaned.IsCancelled());
 }
 
 class CameraExtensionsTest : public ExtensionsTest {
