@@ -113,7 +113,8 @@ using Keldor::Destroy;
 
 namespace TweenExtensions {
 
-/// Emits once, when the tween completes, or at once if it has ended already. Each subscription replaces the tween's
+/// Emits once, when the tween completes, or at once if it has ended already or played to its end in a sequence that
+/// still runs. Each subscription replaces the tween's
 /// completion callback, and a tween that is killed afterwards never emits.
 Observable<> OnCompleteAsObservable(const Tween& tween);
 

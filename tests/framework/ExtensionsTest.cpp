@@ -61,6 +61,12 @@ TEST_F(ExtensionsTest, OnlyTheLastSubscriberHearsOfACompletionAndNobodyOfAKill) 
     EXPECT_EQ(calls, 1);
     completion.Subscribe(root, count);
     EXPECT_EQ(calls, 2);
+
+    const Tween first = Tween::MoveY(root.GetTransform(), 2, 0.1f);
+    Sequence(root).Then(first).ThenWait(1);
+    Step(10);
+    TweenExtensions::OnCompleteAsObservable(first).Subscribe(root, count);
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(ExtensionsTest, AStreamCancelsItsTokenByItsFirstValueOrItsEndWhileItsOwnerLasts) {
