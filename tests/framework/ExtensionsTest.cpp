@@ -129,6 +129,16 @@ TEST_F(CameraExtensionsTest, ATimedSwitchOverridesTheTableAndLeavesItAsItWas) {
     EXPECT_EQ(brain.CustomBlends(), before);
 }
 
+TEST_F(CameraExtensionsTest, ABlendIsLookedUpByExactNamesAndOneWithoutANameIsNotFoundButGiven) {
+    const CustomBlend unnamed{"", "To", {BlendStyle::EaseIn, 2}};
+    CameraBrainExtensions::InsertCustomBlend(brain, unnamed);
+    CustomBlend found;
+    EXPECT_FALSE(CameraBrainExtensions::TryGetCustomBlend(brain, "", "To", found));
+    EXPECT_EQ(found, unnamed);
+    EXPECT_FALSE(CameraBrainExtensions::TryGetCustomBlend(brain, "Other", "To", found));
+    EXPECT_EQ(found.blend, brain.DefaultBlend());
+}
+
 TEST_F(CameraExtensionsTest, ALevelMayBeDestroyedInMidSwitch) {
     const Subscription waiting = VirtualCameraExtensions::BlendAsync(from, to, 1, BlendStyle::Linear).Listen(count);
     Step(5);
