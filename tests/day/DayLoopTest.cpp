@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "day/DayData.h"
 #include "day/DayEnvironment.h"
 #include "day/DayTransition.h"
 #include "day/camp/DayCamera.h"
@@ -16,6 +17,7 @@
 #include "playtest/driver/TemporaryFolder.h"
 #include "services/SaveData.h"
 #include "support/LevelTest.h"
+#include "support/RuntimeTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -290,6 +292,14 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
         assets.Write("GameData.txt", list);
         EXPECT_THAT([&] { Open().Start(); }, testing::ThrowsMessage<DataError>(HasSubstr(message))) << list;
     }
+}
+
+using DayAsset = RuntimeTest;
+
+TEST_F(DayAsset, AMissingOneIsRefusedWithItsPathAloneAndTheHelpIsLogged) {
+    EXPECT_THAT([] { DayData::GetDayData("Gone"); },
+                testing::ThrowsMessage<DataError>("DayData not found. path=Days/Gone"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The assets folder has no Days/Gone.json."));
 }
 
 TEST_F(DayLoop, AFaultyFileThatNoDayNamesStopsTheStartToo) {
