@@ -59,7 +59,7 @@ CutterVertex cross(const CutterVertex& left, const CutterVertex& right, MeshCutD
         point.boneWeight.weights[slot] = Lerp(left.boneWeight.weights[slot], right.boneWeight.weights[slot], t);
 
     data.newVertices.push_back(point.position);
-    if (!data.victimMesh.boneWeights.empty())
+    if (HasBoneWeight(data.victimMesh))
         data.newBoneWeights.push_back(point.boneWeight);
     return point;
 }
@@ -114,7 +114,7 @@ void CutterMeshSide::Reserve(std::size_t triangles) {
     _piece.normals.reserve(count);
     _piece.uvs.reserve(count);
     _piece.colors.reserve(_targetMesh.colors.empty() ? 0 : count);
-    _piece.boneWeights.reserve(_targetMesh.boneWeights.empty() ? 0 : count);
+    _piece.boneWeights.reserve(HasBoneWeight(_targetMesh) ? count : 0);
 }
 
 void CutterMeshSide::BeginSubmesh() {
@@ -153,7 +153,7 @@ void CutterMeshSide::add(const CutterVertex& vertex) {
     _piece.uvs.push_back(vertex.uv);
     if (!_targetMesh.colors.empty())
         _piece.colors.push_back(vertex.color);
-    if (!_targetMesh.boneWeights.empty())
+    if (HasBoneWeight(_targetMesh))
         _piece.boneWeights.push_back(vertex.boneWeight);
 }
 
