@@ -150,11 +150,11 @@ void GrillGame::OnStart() {
     _definition.gameController->OnStart();
 }
 
-Task<> GrillGame::MainLoopTask(Observable<> onProceedLevelInternally, CancellationToken token) {
+Task<> GrillGame::MainLoopTask(Observable<> onProceedLevelInternallyAsync, CancellationToken token) {
     Grill::GrillGameController& grill = *_definition.gameController;
     while (!grill.IsLevelCompleted()) {
         if (grill.IsProceedLevelInternallyRequested()) {
-            co_await onProceedLevelInternally.FirstAsync(token);
+            co_await onProceedLevelInternallyAsync.FirstAsync(token);
             grill.OnCompleteProceedLevelInternally();
         }
         co_await WaitUntil([this] { return IsActiveAndEnabled(); }, token);
