@@ -2,6 +2,7 @@
 #include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "engine/render/Outline.h"
+#include "engine/widgets/Image.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/rockthrow/RockThrowGameController.h"
 #include "support/LevelTest.h"
@@ -82,6 +83,20 @@ TEST_F(RockThrowTest, TheGorillaTakesTheOneBunchThatFalls) {
     Play().PlayLevel();
     EXPECT_EQ(FindAll<FruitController>().size(), 2u);
     EXPECT_TRUE(Level().GetTransform().Find("Bananas")->GetObject().IsActiveInHierarchy());
+}
+
+TEST_F(RockThrowTest, TheCounterEndsFullWithASlotForEachHitThatCanCount) {
+    for (const auto& [asset, slots] : {std::pair{"ThrowGorilla", 1}, {"ThrowBananas", 3}}) {
+        Open(asset);
+        Play().PlayLevel();
+        int shown = 0;
+        for (const Image* image : Level().GetObject().GetComponentsInChildren<Image>())
+            if (image->GetObject().Name() == "Fruit" && image->IsVisible()) {
+                ++shown;
+                EXPECT_EQ(image->GetColor().a, 1) << asset;
+            }
+        EXPECT_EQ(shown, slots) << asset;
+    }
 }
 
 TEST_F(RockThrowTest, TheBatsAreSeenChasingHimAsHeRuns) {

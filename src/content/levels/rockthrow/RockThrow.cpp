@@ -181,13 +181,15 @@ SceneObject& addExclamation(SceneObject& site) {
     return mark;
 }
 
-Controller::Counter addCounter(SceneObject& overlay, char32_t emoji) {
+/// A slot for each hit that can be counted.
+Controller::Counter addCounter(SceneObject& overlay, char32_t emoji, int slots) {
     constexpr float Spacing = 150;
-    const Layout row = Layout::At(Anchor::Top, {0, -270}, {Spacing * RockThrowData::HitsToWin + 40, 160});
+    const Layout row = Layout::At(Anchor::Top, {0, -270}, {Spacing * slots + 40, 160});
     Image& tile = Screens::AddTile(overlay, "Counter", row, Palette::Panel, 70);
     Controller::Counter counter{tile.GetObject()};
-    for (int i = 0; i < RockThrowData::HitsToWin; ++i)
-        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit", {{(i - 1) * Spacing, 0}, {130, 130}},
+    for (int i = 0; i < slots; ++i)
+        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit",
+                                                        {{(i - (slots - 1) / 2.0f) * Spacing, 0}, {130, 130}},
                                                         Screens::EmojiSprite(emoji), Color::White.WithAlpha(0.3f)));
     return counter;
 }
@@ -217,8 +219,8 @@ LevelControllerBase& build(const RockThrowData& data) {
         .gameOffset = offset.GetTransform(),
         .fruitParent = site.AddChild("Targets").GetTransform(),
         .waspParent = site.AddChild("Wasps").GetTransform(),
-        .coconutCounter = addCounter(overlay, U'🥥'),
-        .bananaCounter = addCounter(overlay, U'🍌'),
+        .coconutCounter = addCounter(overlay, U'🥥', data.CountableHits()),
+        .bananaCounter = addCounter(overlay, U'🍌', data.CountableHits()),
         .coconutTemplate = fruitTemplate("CoconutFruit", Grove::CoconutMesh),
         .bananaTemplate = fruitTemplate("BananaFruit", Grove::BananasMesh),
         .beehiveTemplate = fruitTemplate("BeehiveFruit", Props::BeehiveMesh),
