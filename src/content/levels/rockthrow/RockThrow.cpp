@@ -25,8 +25,9 @@ constexpr float EyeHeight = 1.6f, RockRadius = 0.075f;
 /// From the eye.
 constexpr Vector3 HeldRock{0.15f, -0.15f, 0.8f};
 /// From the eye: what the chasers fly at. The wasps are small and many, and swarm just before his face; the three
-/// big bats gather a little further ahead, so that they are seen whole in front of him rather than at the lens.
-constexpr Vector3 WaspChasePoint{0, 0.1f, 1}, BatChasePoint{0, 0.1f, 1.5f};
+/// big bats gather a little further ahead and higher, so that they pass over his eyes and are seen whole in front of
+/// him rather than at the lens.
+constexpr Vector3 WaspChasePoint{0, 0.1f, 1}, BatChasePoint{0, 0.5f, 1.5f};
 /// How far ahead of the eye he turns about. When he turns to run, the chasers are still between him and the trees, and
 /// the run is as fast as they are: turning on the spot would leave them behind him, unseen, until the level ends. A
 /// view that swings round this point comes down ahead of them.
