@@ -449,6 +449,36 @@ TEST_F(DayLoop, EachScreenGivesTheCampBackAsItWasAndTheBotCanTakeOverInAny) {
     EXPECT_TRUE(FindLast<Day::HomeController>()->IsLevelCompleted());
 }
 
+TEST_F(DayLoop, AFingerStillDownFromTheLevelBeforeWritesNothingUntilItIsLiftedAndPutDownAgain) {
+    SetOnlyDay(R"("DayLevels": ["Plain", "WriteSos"])");
+    Open();
+    Kit().firstInterstitialAfter = 1000; // a card would hide the finger from the game by itself
+    StartAndReachCamp();
+    Press("Start");
+    ASSERT_TRUE(WaitUntil([] { return FindLast<ScriptedLevel>() != nullptr; }));
+
+    const std::size_t pulses = Pulses().size();
+    InputQueue& queue = Service<InputQueue>();
+    constexpr Vector2 Sand{540, 880};
+    queue.Press(Sand);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("WritingArea"); }));
+    for (int frame = 0; frame < 60; ++frame) {
+        queue.Move(Sand + Vector2{static_cast<float>(frame), 0});
+        Play().Step();
+    }
+    EXPECT_EQ(Pulses().size(), pulses) << "no stone";
+    EXPECT_TRUE(IsShown("Tutorial"));
+
+    queue.Release();
+    Play().Step();
+    queue.Press(Sand);
+    Play().Wait(0.5f);
+    EXPECT_FALSE(IsShown("Tutorial"));
+    EXPECT_GT(Pulses().size(), pulses + 10);
+    queue.Release();
+    Play().Step();
+}
+
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
     SetOnlyDay(R"("DayLevels": ["Flaky", "Triple"], "FRewardType": "Fish")");
     constexpr int MomentsInARun = 4;

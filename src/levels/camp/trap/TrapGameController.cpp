@@ -147,7 +147,7 @@ void GrillGame::OnAwake() {
 
 void GrillGame::OnStart() {
     _definition.gameController->GetObject().SetActive(true);
-    _definition.gameController->OnStart();
+    _definition.gameController->Start();
 }
 
 Task<> GrillGame::MainLoopTask(Observable<> onProceedLevelInternallyAsync, CancellationToken token) {
