@@ -4,14 +4,21 @@
 #include "levels/encounters/statues/StatuesData.h"
 
 namespace Keldor {
+namespace {
+
+/// A pass of some twenty units takes from half a second to forty.
+constexpr FloatLimits PassSpeed{0.5f, 40, "units a second"};
+/// The last bird still sets off within half a minute of the start.
+constexpr FloatLimits StartDelay{0, 30, "seconds"};
+
+} // namespace
+
 StatuesEscapeData::Setting::Setting(const DataNode& node)
     : isFromSky(node["IsFromSky"].BoolOr(true)),
-      moveSpeed(node["MoveSpeed"].FloatOr(10)),
-      delay(node["Delay"].FloatOr(0, {.min = 0})),
+      moveSpeed(node["MoveSpeed"].FloatOr(10, PassSpeed)),
+      delay(node["Delay"].FloatOr(0, StartDelay)),
       initialPositionX(node["InitialPositionX"].FloatOr(0)),
-      attackPositionX(node["AttackPositionX"].FloatOr(0)) {
-    node["MoveSpeed"].Require(moveSpeed > 0, "a speed above 0");
-}
+      attackPositionX(node["AttackPositionX"].FloatOr(0)) {}
 
 StatuesEscapeData::StatuesEscapeData(const DataNode& node)
     : enemyType(node["EnemyType"].Enum<StatuesEscape::StatuesEnemyType>()),
