@@ -119,6 +119,8 @@ TEST_F(LevelAssets, TimingsWithWhichNoLevelCouldBePlayedAreRefusedWithTheirRange
         {"EscapeRedBirds", "Delay", "1e30", "EnemySettings[0].Delay: expected a number of seconds from 0 to 30"},
         {"EscapeBlueBirds", "MoveSpeed", "1e308",
          "EnemySettings[0].MoveSpeed: expected a number of units a second from 0.5 to 40"},
+        {"EscapeBlueBirds", "AttackPositionX", "-1e30",
+         "EnemySettings[0].AttackPositionX: expected a number of units from -10 to 10"},
         {"ChopWood", "MoveSpeed", "1e-30", "MoveSpeed: expected a number of gauge lengths a second from 0.1 to 4"},
         {"ChopWoodFast", "MoveSpeed", "1e308", "MoveSpeed: expected a number of gauge lengths a second from 0.1 to 4"},
         {"GrillCatch", "SkewerMoveSpeed", "1e-30",
