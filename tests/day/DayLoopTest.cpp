@@ -4,7 +4,9 @@
 #include "day/DayTransition.h"
 #include "day/camp/DayCamera.h"
 #include "day/camp/DayChest.h"
+#include "day/camp/GardenController.h"
 #include "day/camp/HomeController.h"
+#include "day/camp/HomeGardenController.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
@@ -392,6 +394,38 @@ TEST_F(DayLoop, TheHudShowsWhatIsUnlockedAndTheGardensTime) {
     Play().Step();
     EXPECT_FALSE(Reads("04:05"));
     EXPECT_TRUE(hasBadge("Garden"));
+}
+
+TEST_F(DayLoop, TheGardenRipensAtMostAGrowthFromNowWhicheverWayTheWallClockMoves) {
+    using Stage = Day::GardenController::GardenStatus;
+    Open();
+    PlayerData& player = PlayerData::Data();
+    player.isGardenUnlocked = player.isGardenPlantGrowth = true;
+    StartAndReachCamp(2);
+    const auto& plot = *FindLast<Day::GardenController>();
+    const auto moveClock = [&](double seconds) {
+        Service<Clock>().utcOffset += seconds;
+        Play().Step();
+    };
+
+    // Set back an hour four minutes into the growth, the clock would leave an hour and a minute to go.
+    player.harvestTime = Time::UtcNow() + 60;
+    moveClock(-3600);
+    EXPECT_TRUE(Reads("05:00"));
+    EXPECT_EQ(plot.Status(), Stage::Small);
+    moveClock(240);
+    EXPECT_TRUE(Reads("00:59"));
+    EXPECT_EQ(plot.Status(), Stage::Medium);
+    moveClock(60);
+    EXPECT_EQ(plot.Status(), Stage::Large);
+
+    // Set forward, it ripens the plants at once.
+    Day::GardenController::StartGrowth();
+    moveClock(0);
+    EXPECT_EQ(plot.Status(), Stage::Small);
+    moveClock(365 * 24 * 3600.0);
+    EXPECT_EQ(plot.Status(), Stage::Large);
+    EXPECT_EQ(Day::HomeGardenController::GetGardenStatus(), Day::HomeGardenController::GardenStatus::Harvest);
 }
 
 TEST_F(DayLoop, TheCampsCameraFollowsADragWithinItsLimitAndSpringsBack) {

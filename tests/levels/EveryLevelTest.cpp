@@ -1,9 +1,14 @@
+#include "app/Game.h"
 #include "engine/core/Build.h"
+#include "framework/LevelCatalog.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/TemporaryFolder.h"
 #include "support/LevelTest.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <gmock/gmock.h>
+#include <regex>
 #include <set>
 
 // What holds for every level asset. A new asset is taken up by itself.
@@ -91,6 +96,54 @@ TEST_P(EveryLevel, IsWonAtThirtyFramesAndCanBeDestroyedAtAnyTime) {
     const int cuts = scaled(6, 3);
     for (int i = 1; i <= cuts; ++i)
         expectLeavesNothingBehind(duration * i / (cuts + 0.5));
+}
+
+using LevelAssets = GameTest;
+
+TEST_F(LevelAssets, TimingsWithWhichNoLevelCouldBePlayedAreRefusedWithTheirRange) {
+    TemporaryFolder assets;
+    std::filesystem::copy(Game::FoldersOfProgram().assetsFolder + "/", assets.Path(),
+                          std::filesystem::copy_options::recursive);
+    Launch({.assetsFolder = assets.Path()});
+    struct Case {
+        const char* asset;
+        /// The first number of this field in the asset takes the value.
+        const char* field;
+        const char* value;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"FellTree", "CutOffDuration", "1e30", "CutOffDuration: expected a number of seconds from 0 to 10"},
+        {"FellTreeWasps", "CutOffDuration", "-1", "CutOffDuration: expected a number of seconds from 0 to 10"},
+        {"SwatBats", "Interval", "1e30", "Settings[0].Interval: expected a number of seconds from 0 to 10"},
+        {"EscapeRedBirds", "Delay", "1e30", "EnemySettings[0].Delay: expected a number of seconds from 0 to 30"},
+        {"EscapeBlueBirds", "MoveSpeed", "1e308",
+         "EnemySettings[0].MoveSpeed: expected a number of units a second from 0.5 to 40"},
+        {"EscapeBlueBirds", "AttackPositionX", "-1e30",
+         "EnemySettings[0].AttackPositionX: expected a number of units from -10 to 10"},
+        {"ChopWood", "MoveSpeed", "1e-30", "MoveSpeed: expected a number of gauge lengths a second from 0.1 to 4"},
+        {"ChopWoodFast", "MoveSpeed", "1e308", "MoveSpeed: expected a number of gauge lengths a second from 0.1 to 4"},
+        {"GrillCatch", "SkewerMoveSpeed", "1e-30",
+         "SkewerMoveSpeed: expected a number of units a second from 0.05 to 5"},
+        {"GrillCatch", "RotateSpeed", "-1e30", "RotateSpeed: expected a number of degrees a second from -720 to 720"},
+        {"GrillCatch", "GrillSpeed", "1e308", "GrillSpeed: expected a number from 0.02 to 2"},
+        {"MakeFire", "AttenuationSpeed", "1e30", "AttenuationSpeed: expected a number from 0 to 1"},
+        {"MakeFireHard", "AttenuationSpeedDamping", "1e30", "AttenuationSpeedDamping: expected a number from 0 to 1"},
+        {"SlapBear", "DefaultSpeed", "1e-30", "BattleGaugeSettings.DefaultSpeed: expected a number from 0.25 to 4"},
+        {"SlapShark", "Speed", "1e308", "BattleGaugeSettings.Speeds[0].Speed: expected a number from 0.25 to 4"},
+    };
+    for (const Case& c : cases) {
+        const std::string file = fmt::format("Levels/{}.json", c.asset), original = assets.Read(file);
+        const std::regex number(fmt::format(R"("{}": [-+.0-9e]+)", c.field));
+        const std::string broken = std::regex_replace(original, number, fmt::format(R"("{}": {})", c.field, c.value),
+                                                      std::regex_constants::format_first_only);
+        ASSERT_NE(broken, original) << file << " has no number in " << c.field;
+        assets.Write(file, broken);
+        EXPECT_THAT([&] { LevelCatalog::Load(c.asset); },
+                    testing::ThrowsMessage<DataError>(testing::StartsWith(file + ": " + c.message)))
+            << c.field << " = " << c.value;
+        assets.Write(file, original);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Asset, EveryLevel, testing::ValuesIn(levelAssets()),

@@ -52,6 +52,20 @@ void describeVerbs(CLI::App& app, Arguments& arguments) {
     CLI::App* script = app.add_subcommand("script", "Plays the lines of a file");
     script->add_option("FILE", arguments.path)->required();
     script->add_option("--level", arguments.level, "In the one-level harness");
+    script->footer(R"(FILE has one step a line, played from the loading screen, or in the level that --level names.
+A line that begins with # is a comment. Points are pixels of the game's 1080 x 1920 screen, from its
+bottom left; times are seconds of game time.
+  wait S        plays on for S seconds
+  down X Y      puts the finger down at X Y, and plays a frame
+  move X Y S    moves the finger, down or not, to X Y over S seconds
+  up            lifts the finger, and plays a frame
+  tap X Y       puts the finger down at X Y and lifts it, a frame each
+  press NAME    taps the middle of the visible button NAME, as dump names it
+  key K         presses the key named K (R, Escape, Space), and plays a frame
+  utc S         moves the wall clock on by S seconds, or back when S is negative
+  shot FILE     saves a picture of the screen, 540 x 960, as the PNG FILE
+  dump          prints one JSON line of the visible texts and buttons, with names and rectangles
+A line that cannot be played ends the run with its file, number and text.)");
 
     for (CLI::App* verb : {days, monkey, script})
         verb->add_option("--day", arguments.day, "Start on this day")->check(CLI::PositiveNumber);

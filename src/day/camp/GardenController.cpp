@@ -35,7 +35,11 @@ void GardenController::StartGrowth() {
 }
 
 double GardenController::GetHarvestRemainTime() {
-    return PlayerData::Data().harvestTime - Time::UtcNow();
+    PlayerData& player = PlayerData::Data();
+    // A wall clock set back leaves the harvest further off than a whole growth, for as long as the clock went back;
+    // the plants then ripen a growth from now.
+    player.harvestTime = Min(player.harvestTime, Time::UtcNow() + GrowthSeconds);
+    return player.harvestTime - Time::UtcNow();
 }
 
 std::string GardenController::GetHarvestRemainTimeString(double remaining) {

@@ -36,7 +36,8 @@ public:
 
     /// Changes the player's record, and does not save it.
     static void StartGrowth();
-    /// Seconds; negative once the plants are ripe.
+    /// Seconds; negative once the plants are ripe. A harvest further off than a whole growth, as after the wall clock
+    /// was set back, is first brought back to a growth from now, in the player's record.
     static double GetHarvestRemainTime();
     /// The minutes and seconds of a time in seconds, as "04:05". A negative time reads "00:00".
     static std::string GetHarvestRemainTimeString(double remaining);

@@ -56,13 +56,16 @@ std::string toText(const Json& value) {
 }
 
 template <class Limits>
-std::string describe(std::string_view kind, Limits limits) {
+std::string describe(std::string kind, Limits limits) {
+    if constexpr (requires { limits.unit; })
+        if (limits.unit)
+            kind = fmt::format("{} of {}", kind, limits.unit);
     const bool hasMin = limits.min != Limits{}.min, hasMax = limits.max != Limits{}.max;
     if (hasMin && hasMax)
         return fmt::format("{} from {} to {}", kind, limits.min, limits.max);
     if (hasMin)
         return fmt::format("{} of at least {}", kind, limits.min);
-    return hasMax ? fmt::format("{} of at most {}", kind, limits.max) : std::string(kind);
+    return hasMax ? fmt::format("{} of at most {}", kind, limits.max) : kind;
 }
 
 template <class Limits>

@@ -16,12 +16,14 @@ struct DataError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-/// Both ends count: `Int({1, 5})`, `Float({.min = 0})`.
+/// Both ends count: `Int({1, 5})`, `Float({.min = 0})`. A refusal states the limits, and the unit when one is given:
+/// `Float({0, 10, "seconds"})` refuses 20 as "expected a number of seconds from 0 to 10".
 struct IntLimits {
     int min = -__INT_MAX__ - 1, max = __INT_MAX__;
 };
 struct FloatLimits {
     float min = -__FLT_MAX__, max = __FLT_MAX__;
+    const char* unit = nullptr;
 };
 
 /// A read-only view of a value in a JSON asset; cheap to copy. A read that does not fit throws a DataError.

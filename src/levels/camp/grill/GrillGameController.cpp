@@ -11,6 +11,12 @@ namespace {
 
 /// Of the carry from the board to the spit.
 constexpr float PutOnFireSeconds = 1;
+/// The skewer crosses its band in a few frames at the fastest, and in seconds at the slowest.
+constexpr FloatLimits SkewerSpeed{0.05f, 5, "units a second"};
+/// The food may turn either way, up to two turns a second.
+constexpr FloatLimits TurnSpeed{-720, 720, "degrees a second"};
+/// Of the grilled ratio a second: from half a second to fifty for the whole way from raw to done.
+constexpr FloatLimits CookingSpeed{0.02f, 2};
 
 RangeFloat rangeOf(const DataNode& node) {
     const std::vector<float> ends = node.Floats({.min = 0, .max = 1}, 2);
@@ -26,13 +32,13 @@ Task<> firstTask(Observable<> stream, CancellationToken token) {
 } // namespace
 
 GrillData::GrillData(const DataNode& node)
-    : skewerGameSettings{.skewerMoveSpeed = node["SkewerMoveSpeed"].Float({.min = 0.01f}),
+    : skewerGameSettings{.skewerMoveSpeed = node["SkewerMoveSpeed"].Float(SkewerSpeed),
                          .moveAreaHeight = node["MoveAreaHeight"].Float({.min = 0.01f, .max = 1}),
                          .clearAreaHeight = node["ClearAreaHeight"].Float({.min = 0.01f, .max = 1}),
                          .goodAreaHeight = node["GoodAreaHeight"].Float({.min = 0, .max = 1}),
                          .easySpeedDamping = node["EasySpeedDamping"].Float({.min = 0.01f, .max = 1})},
-      grillGameSettings{.rotateSpeed = node["RotateSpeed"].Float(),
-                        .grillSpeed = node["GrillSpeed"].Float({.min = 0.01f}),
+      grillGameSettings{.rotateSpeed = node["RotateSpeed"].Float(TurnSpeed),
+                        .grillSpeed = node["GrillSpeed"].Float(CookingSpeed),
                         .clearRange = rangeOf(node["ClearRange"]),
                         .goodRange = rangeOf(node["GoodRange"])} {
     // A finish needs a ratio above the clear minimum, and the ratio stops at 1.

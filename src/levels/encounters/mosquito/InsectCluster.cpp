@@ -9,11 +9,17 @@
 #include <cstdlib>
 
 namespace Keldor::Mosquito {
+namespace {
+
+/// Real seconds from one wave's end to the next: a handful of waves still make a level of well under a minute.
+constexpr FloatLimits WaveInterval{0, 10, "seconds"};
+
+} // namespace
 
 InsectClusterSetting::InsectClusterSetting(const DataNode& node)
     : insectCount(node["InsectCount"].Int({1, MaxInsectCount})),
       kind(node["Kind"].Enum<InsectKind>()),
-      interval(node["Interval"].FloatOr(0, {.min = 0})) {}
+      interval(node["Interval"].FloatOr(0, WaveInterval)) {}
 
 MosquitoData::MosquitoData(const DataNode& node) : settings(node["Settings"].List<InsectClusterSetting>(2)) {}
 

@@ -7,20 +7,21 @@
 namespace Keldor::Slap {
 namespace {
 
-/// A pace of 0 would never finish a sweep, and a negative one would run it backwards.
-constexpr FloatLimits AboveZero{.min = 1e-3f};
+/// A sweep of the gauge lasts a second divided by the turn's pace and by the try's rate. With each of them from a
+/// quarter to four, a sweep takes from sixteen seconds to four frames; at 0 it would never end.
+constexpr FloatLimits SweepPace{0.25f, 4};
 /// A fighter who starts with no health has lost before the first slap.
 constexpr IntLimits StartingHealth{.min = 1};
 
 } // namespace
 
 GaugeSpeedSettings::GaugeSpeedSettings(const DataNode& node)
-    : _enable(node["Enable"].BoolOr(true)), _speed(node["Speed"].FloatOr(1, AboveZero)) {}
+    : _enable(node["Enable"].BoolOr(true)), _speed(node["Speed"].FloatOr(1, SweepPace)) {}
 
 BattleGaugeSettings::BattleGaugeSettings(const DataNode& node)
-    : _defaultSpeed(node["DefaultSpeed"].FloatOr(1, AboveZero)),
+    : _defaultSpeed(node["DefaultSpeed"].FloatOr(1, SweepPace)),
       _speeds(node["Speeds"].Exists() ? node["Speeds"].List<GaugeSpeedSettings>() : std::vector<GaugeSpeedSettings>{}),
-      _delayRates(node["DelayRates"].Exists() ? node["DelayRates"].Floats(AboveZero) : std::vector<float>{}) {}
+      _delayRates(node["DelayRates"].Exists() ? node["DelayRates"].Floats(SweepPace) : std::vector<float>{}) {}
 
 float BattleGaugeSettings::GetSpeed(int num) const {
     if (_speeds.empty())

@@ -20,15 +20,16 @@ constexpr float LocateSeconds = 0.75f;
 /// Where the head may start: never at an end.
 constexpr float StartLow = 0.1f, StartHigh = 0.9f;
 constexpr float GaugeMiddle = 0.5f;
+/// Gauge lengths a second: from a slow drift to a head that crosses the perfect band in a few frames.
+constexpr FloatLimits HeadSpeed{0.1f, 4, "gauge lengths a second"};
 
 } // namespace
 
 ChoppingWoodData::ChoppingWoodData(const DataNode& node)
     : settings{.woodCount = node["WoodCount"].Int({1, MaxWoodCount}),
-               .moveSpeed = node["MoveSpeed"].Float({.min = 0}),
+               .moveSpeed = node["MoveSpeed"].Float(HeadSpeed),
                .goodWidth = node["GoodWidth"].Float({0, 1}),
                .perfectWidth = node["PerfectWidth"].Float({0, 1})} {
-    node["MoveSpeed"].Require(settings.moveSpeed > 0, "a speed above 0, or the head stands still");
     node["GoodWidth"].Require(Max(settings.goodWidth, settings.perfectWidth) > 0,
                               "a width above 0 for the good or the perfect band, or no tap can split a log");
 }

@@ -13,12 +13,14 @@ namespace Keldor::CuttingDown {
 namespace {
 
 constexpr float OpeningSeconds = 0.25f, IdleHintSeconds = 2.5f, AfterLastStrokeSeconds = 0.5f;
+/// From the fall to the level's end: room to watch the tree go down, and no long wait after it.
+constexpr FloatLimits CutOffSeconds{0, 10, "seconds"};
 
 } // namespace
 
 CuttingDownData::CuttingDownData(const DataNode& node)
     : settings{.cutCount = node["CutCount"].Int({1, MaxCutCount}),
-               .cutOffDuration = node["CutOffDuration"].Float({.min = 0}),
+               .cutOffDuration = node["CutOffDuration"].Float(CutOffSeconds),
                .withWasps = node["WithWasps"].BoolOr(false)} {}
 
 void CuttingDownGameController::OnAwake() {

@@ -13,6 +13,9 @@ namespace {
 
 constexpr float FillSeconds = 0.5f, PullSeconds = 1;
 constexpr float FastestTapsPerSecond = 10;
+/// The drain empties at most the whole gauge a second; a damping lowers the drain at each tap, and one above 1 would
+/// raise it until no tapping could keep up.
+constexpr FloatLimits DrainSpeed{0, 1}, DrainDamping{0, 1};
 
 float readShare(const DataNode& node) {
     const float share = node.Float({0, 1});
@@ -24,8 +27,8 @@ float readShare(const DataNode& node) {
 
 MakeFireData::MakeFireData(const DataNode& node)
     : settings{.incrementPerTap = readShare(node["IncrementPerTap"]),
-               .attenuationSpeed = node["AttenuationSpeed"].Float({.min = 0}),
-               .attenuationSpeedDamping = node["AttenuationSpeedDamping"].Float({.min = 0}),
+               .attenuationSpeed = node["AttenuationSpeed"].Float(DrainSpeed),
+               .attenuationSpeedDamping = node["AttenuationSpeedDamping"].Float(DrainDamping),
                .clearThreshold = readShare(node["ClearThreshold"]),
                .smokeThreshold = node["SmokeThreshold"].Float({0, 1})} {
     node["AttenuationSpeed"].Require(settings.attenuationSpeedDamping < 1 ||
