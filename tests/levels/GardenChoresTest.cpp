@@ -1,4 +1,6 @@
 #include "content/Palette.h"
+#include "content/camp/Garden.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "levels/camp/gardenharvest/GardenHarvestGameController.h"
@@ -142,6 +144,36 @@ TEST_F(GardenChoresTest, TheCanPoursOnlyOverTheSoilAndTheGardenGrowsWhenAllAreWa
     EXPECT_TRUE(PlayerData::Data().isGardenPlantGrowth);
     EXPECT_EQ(can.CurrentState(), WateringCanController::State::Win);
     EXPECT_EQ(level.PlantsLeft(), 0);
+}
+
+TEST_F(GardenChoresTest, OverEverySeedlingTheCanIsSeenOverTheSoilAndPoursStraightDown) {
+    using GardenWater::GardenWaterGameController;
+    Open("WaterGarden");
+    auto& level = Find<GardenWaterGameController>();
+    auto& can = Find<GardenWater::WateringCanController>();
+    Press(Playtest::ScreenPointOf(can.GetTransform().Position()));
+    Release();
+    ASSERT_TRUE(WaitUntil([&] { return level.CurrentState() == GardenWaterGameController::State::Playing; }, 4));
+
+    Vector2 soilMin{Infinity, Infinity}, soilMax{-Infinity, -Infinity};
+    for (const float x : {-1.0f, 1.0f})
+        for (const float z : {-1.0f, 1.0f}) {
+            const Vector2 corner = OnPlot({x * Camp::SoilSize.x / 2, 0, z * Camp::SoilSize.y / 2});
+            soilMin = {Min(soilMin.x, corner.x), Min(soilMin.y, corner.y)};
+            soilMax = {Max(soilMax.x, corner.x), Max(soilMax.y, corner.y)};
+        }
+    const auto& pour = *can.GetObject().GetComponentInChildren<ParticleSystem>();
+    const auto& body = *can.GetObject().GetComponentInChildren<MeshRenderer>();
+    Press(OnPlot(Camp::PlantSpots().front().position));
+    for (const Placement& spot : Camp::PlantSpots()) {
+        SCOPED_TRACE(testing::Message() << "over the seedling at " << spot.position.x << ", " << spot.position.z);
+        MoveTo(OnPlot(spot.position));
+        EXPECT_GT(Dot(pour.GetTransform().Rotation() * Vector3::Up, Vector3::Down), 0.99f);
+        const Vector2 seen = Playtest::ScreenPointOf(body.WorldBounds().Center());
+        EXPECT_TRUE(seen.x > soilMin.x && seen.x < soilMax.x && seen.y > soilMin.y && seen.y < soilMax.y)
+            << "the can is seen at " << seen.x << ", " << seen.y;
+    }
+    Release();
 }
 
 TEST_F(GardenChoresTest, ADragOverThePlantsPicksOneAFrameAndEndsTheGrowth) {

@@ -1,6 +1,10 @@
+#include "engine/core/Time.h"
+#include "engine/render/MeshRenderer.h"
 #include "levels/woodcraft/makefire/Bonfire.h"
+#include "levels/woodcraft/makefire/Character.h"
 #include "levels/woodcraft/makefire/MakeFireGameController.h"
 #include "levels/woodcraft/makefire/Overlay.h"
+#include "playtest/driver/Sight.h"
 #include "support/LevelTest.h"
 
 #include <map>
@@ -43,6 +47,51 @@ TEST_F(MakeFireTest, TheFireCatchesFillsTheGaugeAndTheCastawayStepsBack) {
     EXPECT_TRUE(WaitUntil([&] { return Level().IsLevelCompleted(); }, 3));
     EXPECT_FLOAT_EQ(Heat(), Gauge::Max);
     EXPECT_FALSE(Find<UIInput>().GetObject().IsActiveInHierarchy());
+}
+
+/// How much of the castaway's posed body the screen shows, from 0 to 1.
+float ShareOnScreen(SceneObject& castaway) {
+    int seen = 0, all = 0;
+    for (const SkinnedMeshRenderer* part : castaway.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Transform& at = part->GetObject().GetTransform();
+        for (const Vector3& point : part->BakeMesh().positions) {
+            seen += Playtest::IsOnScreen(Playtest::ScreenPointOf(at.Position() + at.Rotation() * point)) ? 1 : 0;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<float>(seen) / static_cast<float>(all) : 0;
+}
+
+TEST_F(MakeFireTest, SteppingBackTheCastawayIsSeenWholeThenLeavesThePictureBeforeHeIsPutAway) {
+    for (const char* asset : {"MakeFire", "MakeFireHard"}) {
+        SCOPED_TRACE(asset);
+        Open(asset);
+        ASSERT_TRUE(WaitUntil([&] { return Find<UIInput>().GetObject().IsActiveInHierarchy(); }));
+        for (int i = 0; i < 200 && Find<UIInput>().GetObject().IsActiveInHierarchy(); ++i)
+            TapTimes(1);
+        SceneObject& castaway = Find<Character>().GetObject();
+        double wholeSince = -1, longestWhole = 0, lastSeen = Time::Now(), putAway = 0;
+        ASSERT_TRUE(WaitUntil(
+            [&] {
+                if (!castaway.IsActiveInHierarchy()) {
+                    putAway = Time::Now();
+                    return true;
+                }
+                const float share = ShareOnScreen(castaway);
+                if (share == 1 && wholeSince < 0)
+                    wholeSince = Time::Now();
+                if (share < 1)
+                    wholeSince = -1;
+                if (wholeSince >= 0)
+                    longestWhole = std::max(longestWhole, Time::Now() - wholeSince);
+                if (share > 0)
+                    lastSeen = Time::Now();
+                return false;
+            },
+            3));
+        EXPECT_GT(longestWhole, 0.3) << "he is not seen whole as he hops back";
+        EXPECT_GT(putAway - lastSeen, 0.2) << "he is seen until he vanishes";
+    }
 }
 
 TEST_F(MakeFireTest, SettingsThatCouldNeverCatchAreRefused) {

@@ -2,6 +2,7 @@
 #include "content/island/Sites.h"
 #include "engine/animation/Animator.h"
 #include "engine/camera/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Label.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/rockthrow/Targets.h"
@@ -95,6 +96,59 @@ TEST_F(SlapTest, EachOfTheCastawaysSlapsReachesTheFaceAtItsContact) {
             EXPECT_GE(misses[i], 0) << asset << " slap " << i + 1 << " raised no contact";
             EXPECT_LT(misses[i], 0.18f) << asset << " slap " << i + 1;
         }
+    }
+}
+
+/// The points of a posed model that its head and jaw carry, in the world.
+std::vector<Vector3> HeadPoints(const SkinnedMeshRenderer& model) {
+    const Transform& at = model.GetObject().GetTransform();
+    const Mesh posed = model.BakeMesh();
+    const std::vector<BoneWeight>& weights = model.GetMesh()->boneWeights;
+    std::vector<Vector3> points;
+    for (std::size_t i = 0; i < posed.positions.size(); ++i) {
+        const std::string& bone =
+            model.Bones().at(static_cast<std::size_t>(weights.at(i).bones[0]))->GetObject().Name();
+        if (bone == "Head" || bone == "Jaw")
+            points.push_back(at.Position() + at.Rotation() * posed.positions[i]);
+    }
+    return points;
+}
+
+/// How many points of the opponent's head lie inside the castaway's: the round of the box about his head, in his own
+/// axes.
+int PointsInHead(const Player& castaway, const Enemy& opponent) {
+    const Animator& body = castaway.GetAnimator();
+    const Transform& own = castaway.GetTransform();
+    Bounds head;
+    for (const SkinnedMeshRenderer* part : body.GetObject().GetComponentsInChildren<SkinnedMeshRenderer>())
+        for (const Vector3& point : HeadPoints(*part))
+            head.Include(own.InverseTransformPoint(point));
+    const Vector3 middle = head.Center(), radii = head.Size() / 2;
+    int inside = 0;
+    for (const SkinnedMeshRenderer* part : opponent.GetObject().GetComponentsInChildren<SkinnedMeshRenderer>())
+        if (part->GetObject().IsActiveInHierarchy())
+            for (const Vector3& point : HeadPoints(*part)) {
+                const Vector3 off = own.InverseTransformPoint(point) - middle;
+                const Vector3 unit{off.x / radii.x, off.y / radii.y, off.z / radii.z};
+                inside += Dot(unit, unit) < 1 ? 1 : 0;
+            }
+    return inside;
+}
+
+TEST_F(SlapTest, TheOpponentStaysOutOfTheCastawaysFaceAtRestAndThroughTheSlaps) {
+    for (const char* asset : {"SlapBear", "SlapGorilla", "SlapCrocodile"}) {
+        SCOPED_TRACE(asset);
+        Open(asset);
+        const Player& castaway = Find<Player>();
+        const Enemy& opponent = Find<Enemy>();
+        Play().Wait(0.5f);
+        EXPECT_EQ(PointsInHead(castaway, opponent), 0) << "at rest";
+        int most = 0, frame = 0;
+        FightOut(Game(), [&] {
+            if (++frame % 3 == 0 && Game().Progress() == 0)
+                most = Max(most, PointsInHead(castaway, opponent));
+        });
+        EXPECT_EQ(most, 0) << "through the slaps";
     }
 }
 

@@ -1,4 +1,6 @@
 #include "content/creatures/Creatures.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Widget.h"
 #include "framework/GlobalObjectManager.h"
 #include "framework/LevelCatalog.h"
@@ -122,6 +124,54 @@ TEST_F(TrapTest, AWalkKeepsItsPointsOffTheGroundAndPassesAStretchOfNoLength) {
     // Where the ray finds no ground, the walk keeps to the authored points.
     EXPECT_NEAR(Distance(root.GetTransform().Position(), end->Position()), 0, 1e-4f);
     EXPECT_EQ(walker.WaypointValue(), 2);
+}
+
+/// How many points of the posed model lie outside the basket's hull, as seen along straight-down rays through them.
+int PointsOutsideBasket(const SkinnedMeshRenderer& model, const Collider& basket) {
+    const Transform& at = model.GetObject().GetTransform();
+    const Mesh posed = model.BakeMesh();
+    int outside = 0;
+    for (const Vector3& local : posed.positions) {
+        const Vector3 point = at.Position() + at.Rotation() * local;
+        bool isCovered = false;
+        for (const RayHit& hit : Physics::RaycastAll({point + Vector3::Up * 2, Vector3::Down}, 2))
+            isCovered |= &*hit.collider == &basket;
+        outside += isCovered ? 0 : 1;
+    }
+    return outside;
+}
+
+TEST_F(TrapTest, TheFallenBasketCoversTheAnimalCaughtAnywhereInItsRange) {
+    for (const char* asset : {"TrapRabbit", "TrapChicken", "TrapCrab"})
+        for (const bool isEarly : {true, false}) {
+            SCOPED_TRACE(testing::Message() << asset << (isEarly ? " caught at once" : " caught eating"));
+            Open(asset);
+            // A trap set again skips its building.
+            TrapGameController::GetContext().IncrementRetryCount();
+            Play().Step();
+            Handshake host(Level());
+            const AnimalController& animal = Find<TrapGame>().GetAnimal();
+            ASSERT_TRUE(WaitUntil([&] {
+                const RangeFloat range = animal.CatchableWaypointRange();
+                return host.Serve() && animal.WaypointValue() >= (isEarly ? range.Min() : range.Max());
+            }));
+            if (!isEarly)
+                Play().Wait(0.8f);
+            Tap();
+            // Once it has landed, and before the view turns to the catch.
+            Play().Wait(1.2f);
+            const Collider* basket = nullptr;
+            for (const Collider* each : Find<TrapGame>().GetObject().GetComponentsInChildren<Collider>())
+                if (each->Name() == "Basket")
+                    basket = each;
+            ASSERT_NE(basket, nullptr);
+            for (const Animal* each : Find<TrapGame>().GetObject().GetComponentsInChildren<Animal>())
+                if (each->GetObject().IsActiveInHierarchy())
+                    for (const SkinnedMeshRenderer* model :
+                         each->GetObject().GetComponentsInChildren<SkinnedMeshRenderer>())
+                        EXPECT_EQ(PointsOutsideBasket(*model, *basket), 0);
+            EXPECT_TRUE(WaitUntil([&] { return IsChoiceShown(); }, 5));
+        }
 }
 
 } // namespace

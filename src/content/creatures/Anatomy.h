@@ -63,8 +63,9 @@ Pose Alternating(float phase, const std::function<Pose(float phase)>& right);
 /// Brings a species that was modelled at a handy size to its real one.
 Species Resized(const Species& species, float factor);
 
-/// The stance and states of all that stand up to fight. With a `stoop`, in degrees, it runs on all fours.
-Species Fighter(const Rig& rig, const Body& body, float stoop = 0);
+/// The stance and states of all that stand up to fight. With a `stoop`, in degrees, it runs on all fours; a `carriage`
+/// is added to all its poses: how it holds its head, say.
+Species Fighter(const Rig& rig, const Body& body, float stoop = 0, const Pose& carriage = {});
 
 Species MakeBear();
 Species MakeGorilla();

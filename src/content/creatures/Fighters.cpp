@@ -54,14 +54,14 @@ Pose gallop(float phase, float stoop) {
                 {"Jaw", {14, 0, 0}}};
 }
 
-ClipPtr roar() {
-    const Pose stance = fighterStance();
+ClipPtr roar(const Pose& carriage) {
+    const Pose stance = fighterStance() + carriage;
     const Pose gather = stance + BothSides({{"Spine", {14, 0, 0}}, {"Head", {10, 0, 0}}, {"ForearmR", {-45, 0, -15}}});
-    const Pose bellow = BothSides({{"Spine", {-10, 0, 0}},
-                                   {"Head", {-10, 0, 0}},
-                                   {"Jaw", {34, 0, 0}},
-                                   {"UpperArmR", {-15, 0, 62}},
-                                   {"ForearmR", {-20, 0, 45}}});
+    const Pose bellow = carriage + BothSides({{"Spine", {-10, 0, 0}},
+                                              {"Head", {-10, 0, 0}},
+                                              {"Jaw", {34, 0, 0}},
+                                              {"UpperArmR", {-15, 0, 62}},
+                                              {"ForearmR", {-20, 0, 45}}});
     const Pose shake{{"Head", {0, 12, 5}}};
     return Once({{0, stance},
                  {0.25f, gather},
@@ -73,9 +73,11 @@ ClipPtr roar() {
 }
 
 /// With the right hand, or mirrored.
-ClipPtr slap(bool isLeftHanded) {
+ClipPtr slap(bool isLeftHanded, const Pose& carriage) {
     const Pose stance = fighterStance();
-    const auto key = [&](const Pose& pose) { return isLeftHanded ? Mirrored(stance.With(pose)) : stance.With(pose); };
+    const auto key = [&](const Pose& pose) {
+        return (isLeftHanded ? Mirrored(stance.With(pose)) : stance.With(pose)) + carriage;
+    };
     const Pose windUp = key({{"Spine", {-6, 22, 4}},
                              {"Chest", {0, 18, 0}},
                              {"Head", {4, -32, 0}},
@@ -94,17 +96,17 @@ ClipPtr slap(bool isLeftHanded) {
                               {"Jaw", {12, 0, 0}},
                               {"UpperArmR", {0, -88, 52}},
                               {"ForearmR", {-35, 0, 0}}});
-    return Once({{0, stance},
+    return Once({{0, stance + carriage},
                  {0.5f, windUp},
                  {0.62f, windUp},
                  {0.75f, contact, Ease::InQuad},
                  {0.95f, through, Ease::OutQuad},
-                 {1.5f, stance}},
+                 {1.5f, stance + carriage}},
                 {{0, "AttackEnter"}, {0.75f, "Attack"}, {1.4f, "AttackExit"}});
 }
 
-ClipPtr flinch() {
-    const Pose stance = fighterStance();
+ClipPtr flinch(const Pose& carriage) {
+    const Pose stance = fighterStance() + carriage;
     const Pose struck = BothSides({{"Spine", {-12, 12, -7}},
                                    {"Head", {-12, 42, -16}},
                                    {"Jaw", {26, 0, 0}},
@@ -134,17 +136,19 @@ void addMouth(Body& body, Vector3 center, Vector3 radii, Color color) {
 
 } // namespace
 
-Species Fighter(const Rig& rig, const Body& body, float stoop) {
-    const auto run = [stoop](float phase) { return stoop > 0 ? gallop(phase, stoop) : waddle(phase, 1.7f); };
+Species Fighter(const Rig& rig, const Body& body, float stoop, const Pose& carriage) {
+    const auto run = [stoop, carriage](float phase) {
+        return (stoop > 0 ? gallop(phase, stoop) : waddle(phase, 1.7f)) + carriage;
+    };
     return {rig, body.Finish(),
-            MakeController({{{"Idle", Cycle(2.6f, sway)},
-                             {"Walk", Cycle(0.9f, [](float phase) { return waddle(phase, 1); })},
+            MakeController({{{"Idle", Cycle(2.6f, [carriage](float phase) { return sway(phase) + carriage; })},
+                             {"Walk", Cycle(0.9f, [carriage](float phase) { return waddle(phase, 1) + carriage; })},
                              {"Run", Cycle(0.5f, run)},
-                             {"Roar", roar()},
-                             {"Slap1", slap(false)},
-                             {"Slap2", slap(true)},
-                             {"Flinch", flinch()}}}),
-            fighterStance()};
+                             {"Roar", roar(carriage)},
+                             {"Slap1", slap(false, carriage)},
+                             {"Slap2", slap(true, carriage)},
+                             {"Flinch", flinch(carriage)}}}),
+            fighterStance() + carriage};
 }
 
 Species MakeBear() {

@@ -245,7 +245,8 @@ Species MakeStandingCrocodile() {
         body.Limb({{"ThighR", 0.2f}, {"ShinR", 0.15f}, {"FootR", 0.11f}}, CrocodileGreen).Sides(8);
         addClawedFoot(body, "FootR", {0.3f, 0.06f, 0.1f});
     });
-    return Fighter(rig, body);
+    // It carries its long snout high and a little aside, clear of the face of whoever it faces.
+    return Fighter(rig, body, 0, {{"Head", {-30, 30, 0}}});
 }
 
 Species MakeDog() {

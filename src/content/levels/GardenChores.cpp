@@ -39,16 +39,16 @@ constexpr float SoilTop = Camp::SoilHeight;
 /// Each later chore's soil lies a hair above the one before, since the last level stays during the flight.
 constexpr float SowingLift = 0.006f, WateringLift = 0.012f;
 
-Camera& addChoreCamera(SceneObject& root, Vector3 firstLook) {
-    Camera& camera = AddCamera(root, ChoreShot);
-    camera.GetTransform().SetLocalRotation(Quaternion::LookRotation(firstLook - ChoreShot.position));
+Camera& addChoreCamera(SceneObject& root, Vector3 firstLook, const Shot& shot = ChoreShot) {
+    Camera& camera = AddCamera(root, shot);
+    camera.GetTransform().SetLocalRotation(Quaternion::LookRotation(firstLook - shot.position));
     return camera;
 }
 
 /// The hold in the root's space, from the camera's straightened pose.
-Transform& addHold(SceneObject& root, const Camera& camera) {
+Transform& addHold(SceneObject& root, const Camera& camera, Vector3 heldInView = HeldInView) {
     const Vector3 angles = camera.GetTransform().LocalEulerAngles();
-    const Vector3 at = ChoreShot.position + Quaternion::Euler(angles.x, 0, 0) * HeldInView;
+    const Vector3 at = camera.GetTransform().LocalPosition() + Quaternion::Euler(angles.x, 0, 0) * heldInView;
     return root.AddChild("IdleHold", {at}).GetTransform();
 }
 
@@ -265,6 +265,12 @@ LevelControllerBase& buildPlant() {
 
 // Watering.
 
+/// The can hovers high over the finger, so the view looks almost straight down on the plot from far above: the can then
+/// stays over the soil that it waters, and its stream falls onto the finger's place.
+constexpr Shot WaterShot{{0, 10.08f, -1.05f}, {0, SoilTop, 0}, 27};
+/// The taken can waits in the middle of the view, at its hover height.
+constexpr Vector3 CanHeldInView{0, 0, 8.43f};
+
 MeshPtr canMesh() {
     static const MeshPtr mesh = [] {
         const Shape body =
@@ -288,17 +294,18 @@ MeshPtr canMesh() {
     return mesh;
 }
 
-/// The can, waiting on the sand. It is seen from its side, its spout to the right, and its origin is under the spout's
+/// The can, waiting on the sand. Its spout points up the plot, away from the view, and its origin is under the spout's
 /// rose, so that it pours straight down onto the place where it is put.
 GardenWater::WateringCanController& addCan(SceneObject& root) {
-    constexpr Vector3 Rose{0.46f, 0.4f, 0};
-    SceneObject& can = root.AddChild("WateringCan", {ToolRest + Vector3{0.45f, 0.4f, 0}});
-    AddModel(can, "Can", canMesh(), {-Rose, {0, 90, 0}}, {.gloss = 0.4f});
+    constexpr Vector3 Rose{0, 0.4f, 0.46f};
+    SceneObject& can = root.AddChild("WateringCan", {ToolRest + Vector3{0.45f, 0.4f, 0.46f}});
+    AddModel(can, "Can", canMesh(), {-Rose}, {.gloss = 0.4f});
     can.AddComponent<Collider>(
-        {.shape = ColliderShape::Box{{1, 0.65f, 0.5f}, {0.05f - Rose.x, 0.2f - Rose.y, 0}}, .isTrigger = true});
-    ParticleSystem& pour = Effects::AddPour(can, {.angles = {180, 0, 30}, .scale = 1.5f});
+        {.shape = ColliderShape::Box{{0.5f, 0.65f, 1}, {0, 0.2f - Rose.y, 0.05f - Rose.z}}, .isTrigger = true});
+    // Tipped with the can, it points straight down.
+    ParticleSystem& pour = Effects::AddPour(can, {.angles = {150, 0, 0}, .scale = 1.5f});
     return can.AddComponent<GardenWater::WateringCanController>(
-        {.wateringRotation = {0, 0, -30}, .waterParticle = pour});
+        {.wateringRotation = {30, 0, 0}, .waterParticle = pour});
 }
 
 GardenWater::WaterDropController& addWetMark(SceneObject& root) {
@@ -331,13 +338,13 @@ std::vector<Ref<GardenWater::PlantController>> addSeedlings(SceneObject& root) {
 
 LevelControllerBase& buildWater() {
     SceneObject& root = createToolChore("GardenWater", WateringLift);
-    Camera& camera = addChoreCamera(root, FirstLook);
+    Camera& camera = addChoreCamera(root, WaterShot.target, WaterShot);
     GardenWater::WateringCanController& can = addCan(root);
     return root.AddComponent<GardenWater::GardenWaterGameController>({
         .playerCamera = camera,
         .wateringCanController = can,
         .waterDropTemplate = addWetMark(root),
-        .idleHoldTransform = addHold(root, camera),
+        .idleHoldTransform = addHold(root, camera, CanHeldInView),
         .tapTutorialController = Screens::AddTutorial(root, {.text = "Tap the can!", .fromTarget = can.GetTransform()}),
         .swipeTutorialController = Screens::AddTutorial(
             root, {.text = "Drag to water!", .gesture = Screens::Gesture::Drag, .from = {300, 820}, .to = {780, 1050}}),

@@ -27,9 +27,9 @@ constexpr float DrillReach = 0.43f, CastawayYaw = 208;
 constexpr float BoardHeight = 0.07f, StrokeSeconds = 0.9f;
 
 constexpr Shot DrillingShot{{0.05f, 1.35f, -2.7f}, {0.05f, 0.76f, 0}, 50};
-/// From his left and a step back: he is seen to spring up and hop back cheering, and has just left the picture on
-/// the right when he is put away, leaving the fire in view.
-constexpr Shot BurningShot{{1.74f, 1.35f, -1.93f}, {0.12f, 0.5f, 0.42f}, 62};
+/// From his left, square to the way he hops back, and far enough for the whole of his first hop: he is seen to spring
+/// up and hop back cheering, and has long left the picture on the right when he is put away, leaving the fire in view.
+constexpr Shot BurningShot{{3.9f, 1.3f, -0.7f}, {0.38f, 0.55f, 0.73f}, 74};
 /// The turn to it, in seconds: done as he springs up, so that the picture holds still while he hops away.
 constexpr float ToBurningSeconds = 0.6f;
 
@@ -137,7 +137,7 @@ Character& addCharacter(SceneObject& hearth) {
     return character.AddComponent<Character>({.animationMixer = castaway.GetAnimationMixer(),
                                               .transitions = strokes,
                                               .pullTransition = leap,
-                                              .pullDistance = 2.1f});
+                                              .pullDistance = 2.4f});
 }
 
 Bonfire& addBonfire(SceneObject& hearth) {

@@ -25,21 +25,29 @@ namespace {
 using namespace Shapes;
 using namespace Trap;
 
-// The trap stands on the site's origin, its raised rim towards +z, where the animal comes from. The castaway holds the
-// rope in front and to the left of it; the grill waits off to the right.
-constexpr float BasketRadius = 0.42f, BasketHeight = 0.4f, BasketTilt = -22, PropLength = 0.42f;
-constexpr Vector3 BasketCentre{-0.02f, 0.17f, 0}, PropFoot{BasketRadius - 0.06f, 0, 0}, Bait{0.12f, 0, 0};
-constexpr Placement CastawayPose{{-0.78f, 0, 0.05f}, {0, 95, 0}};
-constexpr Vector3 RopeHands{-0.55f, 0.72f, 0.05f};
+// The trap stands on the site's origin, its raised rim towards +x, where the animal comes in. The castaway holds the
+// rope on the near side of it, and pulls the prop out clear of the basket's fall; the grill waits off to the right. The
+// camera looks in under the raised rim.
+constexpr float BasketRadius = 0.48f, BasketHeight = 0.46f, BasketTilt = 40, PropLength = 0.62f;
+constexpr Vector3 BasketCentre{-0.165f, 0.31f, 0}, PropFoot{0.2f, 0, 0};
+/// Where the basket comes to rest when it falls, rolling off its lower rim, and where the animal stands to eat, whole
+/// under it.
+constexpr Vector3 Meal{-0.05f, 0, 0};
+/// The way in under the raised rim, from Meal outwards.
+constexpr Vector3 WayIn{0.71f, 0, 0.71f};
+/// In front of the eating animal's mouth.
+constexpr Vector3 Bait = Meal - WayIn * 0.15f;
+constexpr Placement CastawayPose{{-0.62f, 0, -0.7f}, {0, 60, 0}};
+constexpr Vector3 RopeHands{-0.4f, 0.72f, -0.575f};
 constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
-constexpr Shot TrapShot{{-0.5f, 1.75f, -3.4f}, {-0.45f, 0.34f, 0.35f}, 56};
+constexpr Shot TrapShot{{2.56f, 1.56f, -1.71f}, {-0.54f, 0.45f, -0.26f}, 56};
 /// The castaway and his catch together, between the question and the buttons.
-constexpr Shot ChoiceShot{{-0.75f, 1.95f, -4}, {-0.5f, 0.56f, 0.1f}, 50};
+constexpr Shot ChoiceShot{{2.3f, 1.95f, -2.76f}, {-0.35f, 0.56f, -0.35f}, 50};
 
 constexpr TrapGame::Settings Trapping{
-    .pullDistance = 0.55f, .pullDuration = 0.22f, .minWaypointToPull = 0.5f, .resultDelay = 1.6f};
+    .pullDistance = 0.8f, .pullDuration = 0.25f, .minWaypointToPull = 0.5f, .resultDelay = 1.6f};
 
 Shape basketShape() {
     const Shape shell = Lathe({{BasketRadius, 0},
@@ -171,10 +179,10 @@ constexpr AnimalLook AnimalLooks[] = {
     {Animal::Type::Crab, Creatures::Kind::Crab, 90, 0.7f, {2.8f, 3}},
 };
 
-/// From the back of the clearing, in three stretches to the bait; and off to the right when it flees.
+/// From the back of the clearing, in three stretches to the bait, the last in under the raised rim; and off to the
+/// right when it flees.
 std::vector<Animal::Waypoint> addWay(SceneObject& parent) {
-    const Vector3 points[] = {
-        {1.25f, 0, 2.7f}, {0.95f, 0, 1.35f}, {0.75f, 0, 0.35f}, Bait + Vector3{0.1f, 0, 0}, {3.0f, 0, 2.2f}};
+    const Vector3 points[] = {{-1.52f, 0, 1.66f}, {-0.32f, 0, 1.16f}, Meal + WayIn * 0.6f, Meal, {3.0f, 0, 2.2f}};
     const float speeds[] = {0.9f, 0.75f, 0.5f, 3.2f}, rests[] = {0.7f, 0.6f, 2.6f, 0};
     std::vector<Ref<Transform>> marks;
     for (const Vector3& point : points)
@@ -230,9 +238,31 @@ TrapGame& addTrapGame(SceneObject& root, CameraBrain& brain) {
     });
 }
 
-DeterminationCutScene& addChoice(SceneObject& root) {
+/// With the trap put away, the castaway lets go of the rope and stands to look at his catch.
+class LetGoOfRope : public Component {
+public:
+    struct Definition {
+        Ref<AnimationMixer> animationMixer;
+        ClipTransition stand;
+    };
+
+    explicit LetGoOfRope(Definition definition) : _definition(std::move(definition)) {}
+
+    void OnEnable() override { _definition.animationMixer->Play(_definition.stand); }
+
+private:
+    Definition _definition;
+};
+
+DeterminationCutScene& addChoice(SceneObject& root, TrapGame& trapGame) {
     SceneObject& scene = root.AddChild("DeterminationCutScene");
     SceneObject& ui = Canvas::Create(scene, "ChoiceScreen", Screens::Order::Level);
+    static const ClipPtr wondering = Human::Loop(
+        2.4f, {{0, Human::Even({.head = {8, -10, 0}, .face = Human::Faces::Keen})},
+               {1.2f, Human::Even({.shift = {0, 0.01f, 0}, .head = {10, -14, 0}, .face = Human::Faces::Keen})}});
+    ui.AddComponent<LetGoOfRope>(
+        {.animationMixer = trapGame.GetObject().GetComponentInChildren<ManModel>()->GetAnimationMixer(),
+         .stand = {.clip = wondering, .fade = 0.3f}});
     Screens::AddOutlinedText(ui, "Question", Layout::At(Anchor::Top, {0, -290}, {960, 150}), "Keep it as a pet?", 84);
     const Screens::RewardButtonParts keep = Screens::AddRewardButton(
         ui, "Keep", Layout::At(Anchor::Bottom, {0, 560}, Screens::ButtonSize), "Keep it", Screens::Icon::Heart);
@@ -311,7 +341,7 @@ LevelControllerBase& build() {
         .craftingGame = crafting,
         .craftingTutorial = AddCraftingTutorial(craftingOverlay, crafting, "Drag the parts to build a trap!"),
         .trapGame = trapGame,
-        .determinationCutScene = addChoice(root),
+        .determinationCutScene = addChoice(root, trapGame),
         .loveCutScene = addLove(root, trapGame),
         .grillGame = addGrill(root, brain),
     });

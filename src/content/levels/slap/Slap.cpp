@@ -70,8 +70,11 @@ SceneObject& addAnimal(SceneObject& fighter, Creatures::Kind kind) {
     Animator& animator = Creatures::Add(fighter, kind, {.scale = Vector3::All(AnimalScale)});
     animator.Extend(AnimalFighting());
     SceneObject& model = animator.GetObject();
+    // The face as it stands in the fight, however the animal carries its head.
+    const Creatures::Species& species = Creatures::SpeciesOf(kind);
     const Vector3 face{0, CheekPoint.y, CheekPoint.z};
-    BoneOf(animator, "Head").AddChild("HitPoint", {face - Creatures::SpeciesOf(kind).rig["Head"]});
+    const Quaternion carriage = Quaternion::Euler(species.stance.Of("Head").angles);
+    BoneOf(animator, "Head").AddChild("HitPoint", {carriage.Inverse() * (face - species.rig["Head"])});
     model.AddComponent<AttackCallback>(animator);
     model.AddComponent<DamageCallback>(animator);
     model.AddComponent<CheckGround>();
