@@ -557,7 +557,7 @@ TEST_F(Flight, GoesOverOrAroundTheSceneryAndClimbsNoHigherThanItMust) {
     }
 }
 
-TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocks) {
+TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocksOrShowsTheCastawayTwice) {
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "The campaign is played in the release build";
 #endif
@@ -566,8 +566,8 @@ TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocks) {
     for (std::string line; std::getline(campaign, line);)
         days += line.starts_with("Day");
     ASSERT_GT(days, 0);
-    // The driver logs an error for a flight that meets the scenery, which fails the test; the camp's garden has its
-    // own.
+    // The driver logs an error for a flight that meets the scenery or has two castaways in its picture, which fails
+    // the test; the camp's garden has flights of its own.
     Launch({.usesCamp = true});
     Play().Start();
     Play().PlayDays(days);
