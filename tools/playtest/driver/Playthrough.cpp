@@ -2,7 +2,7 @@
 
 #include "app/Game.h"
 #include "content/characters/People.h"
-#include "content/island/Scenery.h"
+#include "day/DayTransition.h"
 #include "day/ManModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Enum.h"
@@ -304,13 +304,12 @@ void Playthrough::step(float seconds) {
 void Playthrough::watchFlight() {
     // The camera of the flights between levels; a level's cameras have names of their own.
     constexpr std::string_view FlierName = "TransitionCamera";
-    // Past the near plane, and a little room for the leaves that sway.
-    constexpr float Clearance = 0.3f;
     // Pictures come this often in game seconds during a flight, which lasts one to three.
     constexpr float FlightShotInterval = 0.25f;
     const Camera* view = Camera::Main();
     if (!view || view->GetObject().Name() != FlierName) {
         _flightFaults.clear();
+        _flightEnds.clear();
         _nextFlightShot = -1;
         return;
     }
@@ -326,10 +325,18 @@ void Playthrough::watchFlight() {
                    levels.empty() ? std::string("the camp") : std::string(NameOf(*levels.back())));
     };
     const Vector3 eye = view->GetTransform().Position();
-    for (const Bounds& prop : SceneryBounds())
-        if (prop.Grown(Clearance).Contains(eye))
+    if (_flightEnds.empty()) {
+        _flightEnds.push_back(eye);
+        if (!levels.empty())
+            _flightEnds.push_back(levels.back()->GetMainCamera().GetTransform().Position());
+    }
+    for (const Bounds& prop : Service<Day::Airspace>().All())
+        if (const float distance = prop.DistanceTo(eye);
+            distance < Day::Airspace::RoomFrom(prop, _flightEnds.front(), _flightEnds.back()))
             fault("scenery",
-                  fmt::format("passes through the scenery at ({:.1f}, {:.1f}, {:.1f})", eye.x, eye.y, eye.z));
+                  fmt::format("passes {:.1f} from a palm, a bush or a rock {:.1f} across at ({:.1f}, {:.1f}, "
+                              "{:.1f})",
+                              distance, Max(prop.Size().x, prop.Size().z), eye.x, eye.y, eye.z));
     if (const int seen = CastawaysInPicture(*view); seen > 1)
         fault("castaways",
               fmt::format("shows {} castaways at once at ({:.1f}, {:.1f}, {:.1f})", seen, eye.x, eye.y, eye.z));

@@ -81,8 +81,8 @@ public:
 private:
     void step(float seconds);
     void thrash(RandomGenerator& random);
-    /// Takes pictures of each flight, and logs an error when the view flies through a palm, a bush or a rock, or shows
-    /// the castaway twice: each once in a flight.
+    /// Takes pictures of each flight, and logs an error when the view flies within reach of a palm, a bush or a rock,
+    /// or shows the castaway twice: each once in a flight.
     void watchFlight();
     void takeShot(const std::string& label);
     void reportCamp() const;
@@ -120,6 +120,8 @@ private:
     /// What the flight in view has been found to do wrong.
     std::set<std::string> _flightFaults;
     double _nextFlightShot = -1;
+    /// Where the flight in view began, and where it is to end.
+    std::vector<Vector3> _flightEnds;
 };
 
 } // namespace Keldor::Playtest
