@@ -4,6 +4,7 @@
 #include "engine/core/Runtime.h"
 #include "engine/math/Path.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "services/AdManager.h"
 
@@ -15,11 +16,10 @@ namespace {
 
 constexpr float MetresPerSecond = 3, MinSeconds = 1, MaxSeconds = 3;
 constexpr float Clearance = 0.5f, Lift = 1;
-/// From the scenery it keeps further where it can: a trunk that passes within a metre fills a quarter of the
-/// picture, and a bush two metres below fills its lower half.
-constexpr float SceneryClearances[] = {2, 1, Clearance};
+/// Shares of its reach that it keeps from the scenery, the first that leaves it a way; never less than `Clearance`.
+constexpr float ReachShares[] = {1, 0.5f, 0};
 /// A way that still meets something is raised further in these steps, up to the most, or moved aside.
-constexpr float LiftStep = 0.5f, MostLift = 8;
+constexpr float LiftStep = 0.5f, MostLift = 12, SideStep = 1, MostSide = 6;
 /// Pieces of the curve that are tried for room.
 constexpr int PiecesTried = 40;
 
@@ -43,18 +43,17 @@ bool crosses(Vector3 from, Vector3 to, const Bounds& box) {
 }
 
 /// The obstacles that a flight between the two could meet, grown by the room that it keeps.
-std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to, float clearance) {
-    Bounds reach;
-    reach.Include(from);
-    reach.Include(to);
-    reach.max.y += MostLift;
+std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to, float share) {
+    // Where the way may go: between the two, and as far up and aside as it may move.
+    Bounds span;
+    span.Include(from);
+    span.Include(to);
+    span = span.Grown(MostSide);
+    span.max.y += MostLift;
     std::vector<Bounds> near;
-    for (const Bounds& obstacle : Service<Airspace>().obstacles) {
-        Bounds room{obstacle.min - Vector3::All(clearance), obstacle.max + Vector3::All(clearance)};
-        // What stands that near to a camera is in its own picture, and is passed as closely as it must be.
-        if (room.Contains(from) || room.Contains(to))
-            room = {obstacle.min - Vector3::All(Clearance), obstacle.max + Vector3::All(Clearance)};
-        const Vector3 low = MaxEach(room.min, reach.min), high = MinEach(room.max, reach.max);
+    for (const Bounds& obstacle : Service<Airspace>().All()) {
+        const Bounds room = obstacle.Grown(Max(Clearance, share * Airspace::RoomFrom(obstacle, from, to)));
+        const Vector3 low = MaxEach(room.min, span.min), high = MinEach(room.max, span.max);
         if (MinEach(low, high) == low)
             near.push_back(room);
     }
@@ -87,7 +86,6 @@ int blockedPiecesOf(const std::vector<Vector3>& points, const std::vector<Bounds
 /// Where the middle of the way may move to, from the midpoint: up, and to either side, the smallest moves first.
 const std::vector<Vector2>& detours() {
     static const std::vector<Vector2> moves = [] {
-        constexpr float SideStep = 1, MostSide = 3;
         std::vector<Vector2> all;
         for (float lift = Lift; lift <= MostLift; lift += LiftStep)
             for (float side = -MostSide; side <= MostSide; side += SideStep)
@@ -99,26 +97,34 @@ const std::vector<Vector2>& detours() {
 }
 
 /// The points after the start. The way rises by a metre at its middle over terrain that lies between the two; where
-/// it would still meet a hill or the scenery its middle moves further, up or to a side, keeping less room from the
-/// scenery when it must. When no move clears it all, it takes the one that meets least.
+/// it would still meet a hill or the scenery its middle moves further, up or to a side, or the way climbs early and
+/// comes down late by as much. It keeps less room from the scenery only when it must; when no move clears it all, it
+/// takes the one that meets least.
 std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
+    constexpr Vector2 Climbs[] = {{0.25f, 0.75f}, {0.1f, 0.9f}, {0.4f, 0.6f}, {0.25f, 0.9f}, {0.1f, 0.75f}};
     const float distance = Distance(from, to);
     const bool isOverTerrain =
         distance > 0 && Physics::SphereCast({from, (to - from) / distance}, Clearance, distance, Layer::Terrain);
     const Vector3 across = Cross(Vector3::Up, to - from).Flat().Normalized();
     std::vector<Vector3> best{to};
-    for (const float clearance : SceneryClearances) {
-        const std::vector<Bounds> obstacles = obstaclesNear(from, to, clearance);
+    for (const float share : ReachShares) {
+        const std::vector<Bounds> obstacles = obstaclesNear(from, to, share);
         best = {to};
         int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf({from, to}, obstacles);
+        const auto tryWay = [&](std::vector<Vector3> way) {
+            if (const int blocked = blockedPiecesOf(way, obstacles); blocked < leastBlocked) {
+                best.assign(way.begin() + 1, way.end());
+                leastBlocked = blocked;
+            }
+        };
         for (const Vector2 move : detours()) {
             if (leastBlocked == 0)
                 break;
-            const Vector3 middle = (from + to) / 2 + across * move.x + Vector3::Up * move.y;
-            if (const int blocked = blockedPiecesOf({from, middle, to}, obstacles); blocked < leastBlocked) {
-                best = {middle, to};
-                leastBlocked = blocked;
-            }
+            const Vector3 offset = across * move.x + Vector3::Up * move.y;
+            tryWay({from, (from + to) / 2 + offset, to});
+            for (const Vector2 climb : Climbs)
+                if (leastBlocked > 0)
+                    tryWay({from, Lerp(from, to, climb.x) + offset, Lerp(from, to, climb.y) + offset, to});
         }
         if (leastBlocked == 0)
             break;
@@ -127,6 +133,29 @@ std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
 }
 
 } // namespace
+
+float Airspace::ReachOf(const Bounds& obstacle) {
+    constexpr float LeastReach = 2.5f;
+    return Max(LeastReach, Max(obstacle.Size().x, obstacle.Size().z));
+}
+
+float Airspace::RoomFrom(const Bounds& obstacle, Vector3 from, Vector3 to) {
+    return Min(ReachOf(obstacle), Min(obstacle.DistanceTo(from), obstacle.DistanceTo(to)) / 2);
+}
+
+std::vector<Bounds> Airspace::All() const {
+    std::vector<Bounds> all = obstacles;
+    for (const Obstruction* obstruction : FindAll<Obstruction>())
+        std::ranges::copy(obstruction->WorldBoxes(), std::back_inserter(all));
+    return all;
+}
+
+std::vector<Bounds> Obstruction::WorldBoxes() const {
+    std::vector<Bounds> boxes;
+    for (const Bounds& box : _definition.boxes)
+        boxes.push_back(box.Transformed(GetTransform().LocalToWorld()));
+    return boxes;
+}
 
 Task<> DayTransition::Transit(Ref<Camera> prevCamera, Ref<Camera> nextCamera, bool isImmediately, bool isWithAds) {
     return isImmediately ? switchTask(prevCamera, nextCamera, isWithAds) : flyTask(prevCamera, nextCamera, isWithAds);

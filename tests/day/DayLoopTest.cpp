@@ -551,16 +551,16 @@ protected:
         transition.emplace(flier).OnCameraChanged = [this](Camera& camera) {
             result.reported.push_back(camera.Name());
         };
-        return transition->Transit(AddCamera("From", {}), AddCamera("To", {0, 0, distance}, 40), isImmediately,
-                                   isWithAds);
+        end = {0, 0, distance};
+        return transition->Transit(AddCamera("From", {}), AddCamera("To", end, 40), isImmediately, isWithAds);
     }
     void Finish(const Task<>& flight) {
         const double start = Time::Now();
         ASSERT_TRUE(WaitUntil([&] {
             const Vector3 position = flier->GetTransform().Position();
             result.highest = Max(result.highest, position.y);
-            for (const Bounds& obstacle : Service<Day::Airspace>().obstacles)
-                result.hasMetScenery |= obstacle.Contains(position);
+            for (const Bounds& obstacle : Service<Day::Airspace>().All())
+                result.hasMetScenery |= obstacle.DistanceTo(position) < Day::Airspace::RoomFrom(obstacle, {}, end);
             return flight.IsDone();
         }));
         result.seconds = Time::Now() - start;
@@ -570,6 +570,7 @@ protected:
 
     std::optional<Day::DayTransition> transition;
     Ref<Camera> flier;
+    Vector3 end;
     Result result;
 };
 
@@ -600,28 +601,42 @@ TEST_F(Flight, RisesOverTerrainOnly) {
 }
 
 TEST_F(Flight, GoesOverOrAroundTheSceneryAndClimbsNoHigherThanItMust) {
-    // A palm's crown across the way, one off to the side, a trunk too tall to climb over, and a cliff.
+    // A palm's crown across the way, one off to the side, a trunk too tall to climb over, and a cliff. Half-way, the
+    // way keeps each one's reach, or half as much room as the cameras at its ends have.
     const struct {
         Bounds palm;
         float lowest, highest;
         bool meets;
     } cases[] = {
-        {{{-1, -3, 2.5f}, {1, 1.2f, 3.5f}}, 1.2f, 4.5f, false},
-        {{{3, -3, 2.5f}, {5, 3, 3.5f}}, 0, 0, false},
-        {{{-0.5f, -3, 2.5f}, {0.5f, 40, 3.5f}}, 0, 1.5f, false},
-        {{{-20, -3, 2.5f}, {20, 40, 3.5f}}, 0, 8.5f, true},
+        {{{-1, -3, 4.5f}, {1, 1.2f, 5.5f}}, 3.4f, 7, false},
+        {{{3, -3, 4.5f}, {5, 3, 5.5f}}, 0, 0, false},
+        {{{-0.5f, -3, 4.5f}, {0.5f, 40, 5.5f}}, 0, 1.5f, false},
+        {{{-20, -3, 4.5f}, {20, 40, 5.5f}}, 0, 14, true},
     };
     for (const auto& [palm, lowest, highest, meets] : cases) {
         Launch();
         Service<Day::Airspace>().obstacles = {palm};
-        Finish(Begin(6, false, false));
+        Finish(Begin(10, false, false));
         EXPECT_GE(result.highest, lowest);
         EXPECT_LE(result.highest, highest);
         EXPECT_EQ(result.hasMetScenery, meets);
     }
 }
 
-TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocks) {
+TEST_F(Flight, KeepsClearOfALevelsOwnTreesWhileTheyAreShown) {
+    for (const bool isTreeThere : {true, false}) {
+        Launch();
+        Service<Day::Airspace>().obstacles.clear();
+        SceneObject& grove = SceneObject::Create("Grove", {.position = {0, 0, 5}});
+        grove.AddComponent<Day::Obstruction>({{{{-1, -3, -0.5f}, {1, 1.2f, 0.5f}}}});
+        grove.SetActive(isTreeThere);
+        Finish(Begin(10, false, false));
+        EXPECT_EQ(result.highest > 3, isTreeThere);
+        EXPECT_FALSE(result.hasMetScenery);
+    }
+}
+
+TEST_F(Flight, NoFlightOfTheCampaignComesNearThePalmsBushesOrRocksOrShowsTheCastawayTwice) {
 #if __has_feature(address_sanitizer)
     GTEST_SKIP() << "The campaign is played in the release build";
 #endif
@@ -630,8 +645,8 @@ TEST_F(Flight, NoFlightOfTheCampaignPassesThroughThePalmsBushesOrRocks) {
     for (std::string line; std::getline(campaign, line);)
         days += line.starts_with("Day");
     ASSERT_GT(days, 0);
-    // The driver logs an error for a flight that meets the scenery, which fails the test; the camp's garden has its
-    // own.
+    // The driver logs an error for a flight that comes within reach of the scenery or has two castaways in its
+    // picture, which fails the test; the camp's garden has flights of its own.
     Launch({.usesCamp = true});
     Play().Start();
     Play().PlayDays(days);

@@ -150,24 +150,6 @@ private:
         return RandomGenerator(static_cast<int>(point.x * 1e5f + point.z * 100) + kind);
     }
 
-    /// Boxes around a prop as it stands, one for each band of its height, so that a leaning trunk and the crown over
-    /// it are told apart.
-    static void addBoundsOf(const Shape& shape, const Placement& placement, std::vector<Bounds>& boxes) {
-        constexpr float Band = 0.75f;
-        const Matrix4 matrix = placement.ToMatrix();
-        std::map<int, Bounds> bands;
-        for (const Shape::Vertex& vertex : shape.Vertices()) {
-            const Vector3 point = matrix.MultiplyPoint(vertex.position);
-            bands[static_cast<int>(Floor(point.y / Band))].Include(point);
-        }
-        for (auto& [band, box] : bands) {
-            // Faces that cross into the next band are held by both.
-            if (const auto above = bands.find(band + 1); above != bands.end())
-                box.max.y = above->second.min.y;
-            boxes.push_back(box);
-        }
-    }
-
     static bool keepsClearOfSites(const Species& species, Vector2 point) {
         for (const Site* site : Sites::All) {
             const float margin = site->footing == Footing::Grass ? species.siteMargin : Max(species.siteMargin, 0.1f);
@@ -224,7 +206,7 @@ private:
             const Chunks::Measure sway = species.sways ? Props::SwayAt : nullptr;
             (species.isSmall ? low : tall).AddProp(species.variants[variant], placement, sway);
             if (!species.isSmall)
-                addBoundsOf(species.variants[variant], placement, tallBounds);
+                AddBandBounds(species.variants[variant], placement.ToMatrix(), tallBounds);
             if (!species.distantVariants.empty())
                 distant.AddProp(species.distantVariants[variant], placement, sway);
             _plots.push_back({point.XZ(), Min(species.radius, 0.7f)});
@@ -395,6 +377,21 @@ const LandMeshes& landMeshes() {
 void PrepareLand() {
     RunAhead([] { landMeshes(); });
     RunAhead([] { ColliderShape::Terrain::Prepare(Terrain::CollisionMesh()); });
+}
+
+void AddBandBounds(const Shape& shape, const Matrix4& matrix, std::vector<Bounds>& boxes) {
+    constexpr float Band = 0.75f;
+    std::map<int, Bounds> bands;
+    for (const Shape::Vertex& vertex : shape.Vertices()) {
+        const Vector3 point = matrix.MultiplyPoint(vertex.position);
+        bands[static_cast<int>(Floor(point.y / Band))].Include(point);
+    }
+    for (auto& [band, box] : bands) {
+        // Faces that cross into the next band are held by both.
+        if (const auto above = bands.find(band + 1); above != bands.end())
+            box.max.y = above->second.min.y;
+        boxes.push_back(box);
+    }
 }
 
 const std::vector<Bounds>& SceneryBounds() {

@@ -42,8 +42,9 @@ inline constexpr Site Chest{"Chest", {1.55f, PlainHeight, 5}, 0.8f, Footing::San
 inline constexpr Site Garden{"Garden", {2.1f, PlainHeight, 8.5f}, 1.7f, Footing::Sand};
 
 inline constexpr Site Felling{"Felling", {-15, PlainHeight, 2}, 4};
-/// Beside the felling site, where the felled tree is sawn into logs.
-inline constexpr Site Chopping{"Chopping", {-18.4f, PlainHeight, -0.6f}, 2.2f, Footing::Grass, 0, 6, 0, 35};
+/// Near the felling site, where the felled tree is sawn into logs, but far enough aside that the flight between them
+/// never has both castaways in view.
+inline constexpr Site Chopping{"Chopping", {-24, PlainHeight, 3}, 2.2f, Footing::Grass, 0, 6, 0, 20};
 inline constexpr Site FireMaking{"FireMaking", {9.5f, PlainHeight, -3}, 2.2f, Footing::Sand, 0, 6};
 inline constexpr Site Peeling{"Peeling", {-22, PlainHeight, 13}, 1.6f, Footing::Sand, 0, 5};
 inline constexpr Site Grill{"Grill", {17, PlainHeight, 3}, 2.2f, Footing::Sand, 0, 6};

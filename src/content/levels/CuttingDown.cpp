@@ -4,12 +4,14 @@
 #include "content/characters/Stance.h"
 #include "content/creatures/Creatures.h"
 #include "content/effects/Effects.h"
+#include "content/island/Scenery.h"
 #include "content/island/Sites.h"
 #include "content/levels/Staging.h"
 #include "content/props/Axe.h"
 #include "content/props/Beehive.h"
 #include "content/props/Nature.h"
 #include "content/screens/Tutorial.h"
+#include "day/DayTransition.h"
 #include "engine/physics/Physics.h"
 #include "framework/IKControl.h"
 #include "framework/LevelCatalog.h"
@@ -65,6 +67,22 @@ Shape upperTrunk() {
                  TrunkSides);
 }
 
+Shape crownShape() {
+    const Knot clumps[] = {{{0, 3.75f, 0}, 0.95f},
+                           {{0.9f, 3.3f, -0.15f}, 0.6f},
+                           {{-0.8f, 3.3f, 0}, 0.66f},
+                           {{0.1f, 3.25f, 0.7f}, 0.65f},
+                           {{-0.1f, 3.3f, -0.65f}, 0.55f}};
+    Shape crown;
+    for (const Knot& clump : clumps)
+        crown += Geosphere(clump.radius)
+                     .Scale({1, 0.85f, 1})
+                     .Move(clump.position)
+                     .Roughen(0.07f, 0.5f)
+                     .Gradient(Palette::Leaf, Palette::LightLeaf);
+    return crown.Faceted();
+}
+
 MeshPtr upperPartMesh() {
     static const MeshPtr mesh = [] {
         const Shape branches = Tube({{{0, 2.0f, 0}, 0.11f},
@@ -74,19 +92,7 @@ MeshPtr upperPartMesh() {
                                     {.sides = 6, .steps = 2}) +
                                Tube({{{0, 2.3f, 0}, 0.1f}, {{-0.5f, 2.65f, 0}, 0.07f}, {{-0.75f, 3.1f, 0}, 0.05f}},
                                     {.sides = 6, .steps = 2});
-        const Knot clumps[] = {{{0, 3.75f, 0}, 0.95f},
-                               {{0.9f, 3.3f, -0.15f}, 0.6f},
-                               {{-0.8f, 3.3f, 0}, 0.66f},
-                               {{0.1f, 3.25f, 0.7f}, 0.65f},
-                               {{-0.1f, 3.3f, -0.65f}, 0.55f}};
-        Shape crown;
-        for (const Knot& clump : clumps)
-            crown += Geosphere(clump.radius)
-                         .Scale({1, 0.85f, 1})
-                         .Move(clump.position)
-                         .Roughen(0.07f, 0.5f)
-                         .Gradient(Palette::Leaf, Palette::LightLeaf);
-        return (paintedTrunk(upperTrunk() + branches) + crown.Faceted()).ToMesh();
+        return (paintedTrunk(upperTrunk() + branches) + crownShape()).ToMesh();
     }();
     return mesh;
 }
@@ -126,6 +132,13 @@ RigidBody& addUpperPart(SceneObject& trunk) {
     static const MeshPtr solid = upperTrunk().ToMesh();
     SceneObject& part = trunk.AddChild("UpperPart");
     AddModel(part, upperPartMesh());
+    // The flights in keep clear of its crown as they do of the island's trees.
+    static const std::vector<Bounds> crown = [] {
+        std::vector<Bounds> boxes;
+        AddBandBounds(crownShape(), {}, boxes);
+        return boxes;
+    }();
+    part.AddComponent<Day::Obstruction>({crown});
     part.AddComponent<Collider>({.shape = ColliderShape::Convex{solid}, .friction = 1});
     part.AddComponent<Collider>(
         {.shape = ColliderShape::Box{{1.1f, 0.9f, 1.1f}, {0, 3.6f, 0}}, .friction = 1, .bounce = 0.2f});

@@ -31,6 +31,9 @@ struct Bounds {
     constexpr Vector3 Center() const { return IsEmpty() ? Vector3::Zero : (min + max) / 2; }
     constexpr bool Contains(Vector3 p) const { return MinEach(min, p) == min && MaxEach(max, p) == max; }
     constexpr void Include(Vector3 p) { *this = {MinEach(min, p), MaxEach(max, p)}; }
+    /// From the nearest point of the box; 0 inside it.
+    float DistanceTo(Vector3 p) const { return MaxEach(MaxEach(min - p, p - max), Vector3::Zero).Length(); }
+    constexpr Bounds Grown(float by) const { return {min - Vector3::All(by), max + Vector3::All(by)}; }
     constexpr void Include(const Bounds& other) { *this = {MinEach(min, other.min), MaxEach(max, other.max)}; }
 
     /// The smallest box around this one's eight moved corners.

@@ -1,7 +1,9 @@
 #include "playtest/driver/Playthrough.h"
 
 #include "app/Game.h"
-#include "content/island/Scenery.h"
+#include "content/characters/People.h"
+#include "day/DayTransition.h"
+#include "day/ManModel.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
@@ -52,6 +54,19 @@ double residentBytes() {
     long long pages = 0, residentPages = 0;
     statm >> pages >> residentPages;
     return static_cast<double>(residentPages) * sysconf(_SC_PAGESIZE);
+}
+
+/// The castaways whose head or hips are in the camera's picture.
+int CastawaysInPicture(const Camera& camera) {
+    const auto isInPicture = [&](Vector3 point) {
+        const Vector3 seen = camera.WorldToScreenPoint(point);
+        return seen.z > 0 && seen.x >= 0 && seen.x <= Screen::Width && seen.y >= 0 && seen.y <= Screen::Height;
+    };
+    int seen = 0;
+    for (const ManModel* model : FindAll<ManModel>())
+        seen += isInPicture(BoneOf(*model, "Head").GetTransform().Position()) ||
+                isInPicture(BoneOf(*model, "Hips").GetTransform().Position());
+    return seen;
 }
 
 long long hundredths(double value) {
@@ -289,24 +304,42 @@ void Playthrough::step(float seconds) {
 void Playthrough::watchFlight() {
     // The camera of the flights between levels; a level's cameras have names of their own.
     constexpr std::string_view FlierName = "TransitionCamera";
-    // Past the near plane, and a little room for the leaves that sway.
-    constexpr float Clearance = 0.3f;
+    // Pictures come this often in game seconds during a flight, which lasts one to three.
+    constexpr float FlightShotInterval = 0.25f;
     const Camera* view = Camera::Main();
     if (!view || view->GetObject().Name() != FlierName) {
-        _hasFlightStrayed = false;
+        _flightFaults.clear();
+        _flightEnds.clear();
+        _nextFlightShot = -1;
         return;
     }
-    if (_hasFlightStrayed)
-        return;
-    const Vector3 eye = view->GetTransform().Position();
-    for (const Bounds& prop : SceneryBounds())
-        if (Bounds{prop.min - Vector3::All(Clearance), prop.max + Vector3::All(Clearance)}.Contains(eye)) {
-            const std::vector<LevelControllerBase*> levels = LevelsInScene();
-            Log::Error("A flight passes through the scenery at ({:.1f}, {:.1f}, {:.1f}), on its way to {}", eye.x,
-                       eye.y, eye.z, levels.empty() ? std::string("the camp") : std::string(NameOf(*levels.back())));
-            _hasFlightStrayed = true;
+    if (_nextFlightShot < 0 || Time::Now() >= _nextFlightShot) {
+        _isShotDue = true;
+        _nextFlightShot = Time::Now() + FlightShotInterval;
+    }
+    const std::vector<LevelControllerBase*> levels = LevelsInScene();
+    const auto fault = [&](std::string_view kind, const std::string& what) {
+        if (!_flightFaults.insert(std::string(kind)).second)
             return;
-        }
+        Log::Error("A flight {}, on its way to {}", what,
+                   levels.empty() ? std::string("the camp") : std::string(NameOf(*levels.back())));
+    };
+    const Vector3 eye = view->GetTransform().Position();
+    if (_flightEnds.empty()) {
+        _flightEnds.push_back(eye);
+        if (!levels.empty())
+            _flightEnds.push_back(levels.back()->GetMainCamera().GetTransform().Position());
+    }
+    for (const Bounds& prop : Service<Day::Airspace>().All())
+        if (const float distance = prop.DistanceTo(eye);
+            distance < Day::Airspace::RoomFrom(prop, _flightEnds.front(), _flightEnds.back()))
+            fault("scenery",
+                  fmt::format("passes {:.1f} from a palm, a bush or a rock {:.1f} across at ({:.1f}, {:.1f}, "
+                              "{:.1f})",
+                              distance, Max(prop.Size().x, prop.Size().z), eye.x, eye.y, eye.z));
+    if (const int seen = CastawaysInPicture(*view); seen > 1)
+        fault("castaways",
+              fmt::format("shows {} castaways at once at ({:.1f}, {:.1f}, {:.1f})", seen, eye.x, eye.y, eye.z));
 }
 
 void Playthrough::takeShot(const std::string& label) {

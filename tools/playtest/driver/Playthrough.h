@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 
 namespace Keldor {
 class Game;
@@ -80,7 +81,8 @@ public:
 private:
     void step(float seconds);
     void thrash(RandomGenerator& random);
-    /// Logs an error when the view flies through a palm, a bush or a rock, once in each flight.
+    /// Takes pictures of each flight, and logs an error when the view flies within reach of a palm, a bush or a rock,
+    /// or shows the castaway twice: each once in a flight.
     void watchFlight();
     void takeShot(const std::string& label);
     void reportCamp() const;
@@ -115,7 +117,11 @@ private:
     /// the second also counts what the thread waited on.
     FrameRecord _longestFrame, _longestWallFrame;
     int _mostTriangles = 0, _mostDrawCalls = 0;
-    bool _hasFlightStrayed = false;
+    /// What the flight in view has been found to do wrong.
+    std::set<std::string> _flightFaults;
+    double _nextFlightShot = -1;
+    /// Where the flight in view began, and where it is to end.
+    std::vector<Vector3> _flightEnds;
 };
 
 } // namespace Keldor::Playtest

@@ -1,6 +1,8 @@
 #include "content/levels/rockthrow/Grove.h"
 
+#include "content/island/Scenery.h"
 #include "content/props/Nature.h"
+#include "day/DayTransition.h"
 
 namespace Keldor::Levels::Grove {
 namespace {
@@ -63,21 +65,38 @@ Shape stalkTo(Vector3 fruit) {
         .Paint(Palette::Olive);
 }
 
+/// What of the undergrowth stands tall.
+std::vector<Shape> bushes() {
+    return {Props::FloweringBush(Palette::Pink, 3).Move({-3, 0, 6.4f}), Props::Bush(4).Move({3.1f, 0, 4.6f})};
+}
+
 Shape undergrowth() {
-    return Props::Fern(1).Move({-1.75f, 0, 5.6f}) + Props::Fern(2).Move({1.9f, 0, 5.8f}) +
-           Props::FloweringBush(Palette::Pink, 3).Move({-3, 0, 6.4f}) + Props::Bush(4).Move({3.1f, 0, 4.6f}) +
-           Props::Stone(0.2f, 5).Move({-1.2f, 0.05f, 4.4f}) + Props::Flower(Palette::Yellow).Move({0.9f, 0, 4.3f});
+    Shape shape = Props::Fern(1).Move({-1.75f, 0, 5.6f}) + Props::Fern(2).Move({1.9f, 0, 5.8f}) +
+                  Props::Stone(0.2f, 5).Move({-1.2f, 0.05f, 4.4f}) +
+                  Props::Flower(Palette::Yellow).Move({0.9f, 0, 4.3f});
+    for (const Shape& bush : bushes())
+        shape += bush;
+    return shape;
 }
 
 } // namespace
 
 void AddTrees(SceneObject& site, const RockThrowData& data) {
     Shape grove = undergrowth();
+    // The flights in and out keep clear of the trees and the bushes as they do of the island's.
+    std::vector<Bounds> obstacles;
+    for (const Shape& bush : bushes())
+        AddBandBounds(bush, {}, obstacles);
+    const auto add = [&](const Shape& tree) {
+        AddBandBounds(tree, {}, obstacles);
+        grove += tree;
+    };
     if (data.fruitType == FruitType::Beehive) {
-        grove += hiveTree();
+        add(hiveTree());
     } else {
         const auto tree = data.HasBananas() ? bananaPlant : palm;
-        grove += tree(LeftCrown, 0.55f, 1) + tree(RightCrown, -0.5f, 2);
+        add(tree(LeftCrown, 0.55f, 1));
+        add(tree(RightCrown, -0.5f, 2));
         for (const FruitData& fruit : data.allFruits)
             grove += stalkTo(fruit.position);
     }
@@ -87,7 +106,7 @@ void AddTrees(SceneObject& site, const RockThrowData& data) {
                        {Roost + Vector3{-0.42f, 0.33f, 0}, 0.03f}},
                       {.sides = 5})
                      .Paint(Palette::DarkBark);
-    AddModel(site, "Trees", grove.ToMesh());
+    AddModel(site, "Trees", grove.ToMesh()).GetObject().AddComponent<Day::Obstruction>({std::move(obstacles)});
 }
 
 MeshPtr CoconutMesh() {
