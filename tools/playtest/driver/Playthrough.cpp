@@ -56,16 +56,21 @@ double residentBytes() {
     return static_cast<double>(residentPages) * sysconf(_SC_PAGESIZE);
 }
 
-/// The castaways whose head or hips are in the camera's picture.
+/// The castaways whose head or hips are in the camera's picture, near enough to be known for one: from hips to head at
+/// least a twentieth of the screen's height, about a tenth for the whole figure. One further off is a speck on the way.
 int CastawaysInPicture(const Camera& camera) {
-    const auto isInPicture = [&](Vector3 point) {
-        const Vector3 seen = camera.WorldToScreenPoint(point);
+    constexpr float LeastHipsToHead = Screen::Height / 20.0f;
+    const auto isInPicture = [](Vector3 seen) {
         return seen.z > 0 && seen.x >= 0 && seen.x <= Screen::Width && seen.y >= 0 && seen.y <= Screen::Height;
     };
     int seen = 0;
-    for (const ManModel* model : FindAll<ManModel>())
-        seen += isInPicture(BoneOf(*model, "Head").GetTransform().Position()) ||
-                isInPicture(BoneOf(*model, "Hips").GetTransform().Position());
+    for (const ManModel* model : FindAll<ManModel>()) {
+        const Vector3 head = camera.WorldToScreenPoint(BoneOf(*model, "Head").GetTransform().Position());
+        const Vector3 hips = camera.WorldToScreenPoint(BoneOf(*model, "Hips").GetTransform().Position());
+        const bool isKnown =
+            head.z > 0 && hips.z > 0 && Distance(Vector2{head.x, head.y}, Vector2{hips.x, hips.y}) >= LeastHipsToHead;
+        seen += isKnown && (isInPicture(head) || isInPicture(hips));
+    }
     return seen;
 }
 
