@@ -128,7 +128,7 @@ TEST_P(EveryLevelBrokenInto, IsWonAfterABurstOfRandomInputAtAnyMoment) {
 
 std::set<std::string> levelAssetsWonAfterABurst() {
     std::set<std::string> names = levelAssets();
-    for (const char* name : {"PeelCoconut", "PeelMango", "SpearFish", "SpearShark"})
+    for (const char* name : {"SpearFish", "SpearShark"})
         names.erase(name);
     return names;
 }
