@@ -221,6 +221,8 @@ void Playthrough::BreakIn(RandomGenerator& random) {
     }
     queue.Release();
     Wait(0.1f);
+    // The levels that came up meanwhile had their share of it too.
+    _player->BreakIn();
 }
 
 void Playthrough::PlayUntil(const std::function<bool()>& condition) {
