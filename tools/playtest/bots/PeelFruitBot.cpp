@@ -22,11 +22,16 @@ Task<> peel(Bot& bot, const PeelFruitGameController& level) {
         co_await bot.Wait(0.3f);
     }
     bot.Phase("shaking");
+    // A slash comes only once the finger has gone far enough past the last one, which earlier swipes may have left
+    // anywhere: so the finger sweeps one way until it sees a slash, or reaches the edge, and then turns.
     co_await bot.Press(ShakeStart);
     float direction = -1;
     while (level.CurrentState() == State::FinalSlicing) {
+        const auto before = level.CurrentFinalSliceState();
         co_await bot.MoveBy({direction * Stroke, 0}, 0.12f);
-        direction = -direction;
+        const float x = bot.Position().x;
+        if (level.CurrentFinalSliceState() != before || x <= 0 || x >= Screen::Width)
+            direction = -direction;
     }
     co_await bot.Release();
     bot.Phase("opened");
