@@ -57,6 +57,9 @@ public:
     void PlayDays(int count);
     /// Plays on, broken into by random taps, drags, long frames and ad outcomes.
     void PlayMonkey(float minutes);
+    /// One burst of those, a few seconds at most, during which no bot plays. Afterwards each bot takes play up again
+    /// from what it sees.
+    void BreakIn(RandomGenerator& random);
     /// The bot plays until the condition holds after a frame.
     void PlayUntil(const std::function<bool()>& condition);
     /// Frames in which the bot does nothing.
@@ -79,7 +82,6 @@ public:
 
 private:
     void step(float seconds);
-    void thrash(RandomGenerator& random);
     /// Logs an error when the view flies through a palm, a bush or a rock, once in each flight.
     void watchFlight();
     void takeShot(const std::string& label);
