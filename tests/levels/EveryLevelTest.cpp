@@ -126,14 +126,7 @@ TEST_P(EveryLevelBrokenInto, IsWonAfterABurstOfRandomInputAtAnyMoment) {
     expectWinsAfterABurstAtAnyMoment();
 }
 
-std::set<std::string> levelAssetsWonAfterABurst() {
-    std::set<std::string> names = levelAssets();
-    for (const char* name : {"SpearFish", "SpearShark"})
-        names.erase(name);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(Asset, EveryLevelBrokenInto, testing::ValuesIn(levelAssetsWonAfterABurst()),
+INSTANTIATE_TEST_SUITE_P(Asset, EveryLevelBrokenInto, testing::ValuesIn(levelAssets()),
                          [](const auto& test) { return test.param; });
 
 } // namespace
