@@ -117,16 +117,11 @@ TEST_P(EveryLevel, IsWonAtThirtyFramesAndCanBeDestroyedAtAnyTime) {
         expectLeavesNothingBehind(duration * i / (cuts + 0.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Asset, EveryLevel, testing::ValuesIn(levelAssets()),
-                         [](const auto& test) { return test.param; });
-
-class EveryLevelBrokenInto : public EveryLevel {};
-
-TEST_P(EveryLevelBrokenInto, IsWonAfterABurstOfRandomInputAtAnyMoment) {
+TEST_P(EveryLevel, IsWonAfterABurstOfRandomInputAtAnyMoment) {
     expectWinsAfterABurstAtAnyMoment();
 }
 
-INSTANTIATE_TEST_SUITE_P(Asset, EveryLevelBrokenInto, testing::ValuesIn(levelAssets()),
+INSTANTIATE_TEST_SUITE_P(Asset, EveryLevel, testing::ValuesIn(levelAssets()),
                          [](const auto& test) { return test.param; });
 
 } // namespace
