@@ -134,7 +134,7 @@ Task<> DayController::enterDayStart() {
     _homeController->SetActive(true);
     Camera& camera = _homeController->GetMainCamera();
     camera.SetEnabled(true);
-    _homeController->OnStart();
+    _homeController->Start();
     _environment->Play(_dayData->weather, _dayData->period, _dayData->lightAngle, camera);
     co_return;
 }

@@ -36,8 +36,10 @@ DayDataPtr DayData::GetDayData(const std::string& name) {
         return cached->second;
     const std::string path = "Days/" + name;
     const std::optional<DataNode> node = Util::LoadResource<DataNode>(path, "");
-    if (!node)
-        throw DataError(fmt::format("DayData not found. path={} (no {}.json in the assets folder)", path, path));
+    if (!node) {
+        Log::Error("The assets folder has no {}.json.", path);
+        throw DataError("DayData not found. path=" + path);
+    }
     return days.emplace(name, std::make_shared<const DayData>(*node)).first->second;
 }
 

@@ -53,7 +53,7 @@ Task<> DayFlow::enterLevel() {
     if (_levelController->IsProceedLevelInternallyRequested())
         _levelController->OnCompleteProceedLevelInternally();
     else
-        _levelController->OnStart();
+        _levelController->Start();
     co_return;
 }
 

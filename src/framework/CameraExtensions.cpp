@@ -11,11 +11,11 @@ void CameraBrainExtensions::DeactivateActiveVirtualCameraObject(const CameraBrai
 
 bool CameraBrainExtensions::TryGetCustomBlend(const CameraBrain& brain, const std::string& fromCameraName,
                                               const std::string& toCameraName, CustomBlend& blend) {
-    if (brain.CustomBlends() && !fromCameraName.empty() && !toCameraName.empty()) {
+    if (brain.CustomBlends()) {
         for (const CustomBlend& entry : *brain.CustomBlends()) {
             if (entry.from == fromCameraName && entry.to == toCameraName) {
                 blend = entry;
-                return true;
+                return !entry.from.empty() && !entry.to.empty();
             }
         }
     }

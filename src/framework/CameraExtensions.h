@@ -9,7 +9,8 @@ namespace CameraBrainExtensions {
 /// Does nothing when no virtual camera is live.
 void DeactivateActiveVirtualCameraObject(const CameraBrain& brain);
 
-/// Finds the first entry with exactly these names. Without one, `blend` gets the names and the default blend.
+/// Finds the first entry with exactly these names, which counts as found only if neither name is empty. Without one,
+/// `blend` gets the names and the default blend.
 bool TryGetCustomBlend(const CameraBrain& brain, const std::string& fromCameraName, const std::string& toCameraName,
                        CustomBlend& blend);
 /// Whether it had to create the table of custom blends.

@@ -18,7 +18,7 @@ Sequence TransformExtensions::DOSync(Transform& transform, const Transform& dest
 
 Observable<> TweenExtensions::OnCompleteAsObservable(const Tween& tween) {
     return Observable<>([tween](Observer<> observer) {
-        if (tween.IsActive())
+        if (tween.IsActive() && !tween.IsComplete())
             tween.OnComplete([observer] { observer.EmitLast(); });
         else
             observer.EmitLast();

@@ -113,7 +113,8 @@ using Keldor::Destroy;
 
 namespace TweenExtensions {
 
-/// Emits once, when the tween completes, or at once if it has ended already. Each subscription replaces the tween's
+/// Emits once, when the tween completes, or at once if it has ended already or played to its end in a sequence that
+/// still runs. Each subscription replaces the tween's
 /// completion callback, and a tween that is killed afterwards never emits.
 Observable<> OnCompleteAsObservable(const Tween& tween);
 
@@ -121,19 +122,16 @@ Observable<> OnCompleteAsObservable(const Tween& tween);
 
 namespace IObservableExtensions {
 
-/// A token that is cancelled by the stream's first value, or, without `useFirstValue`, by its completion.
+/// A token that is cancelled by the stream's first value, or, without `useFirstValue`, by its completion. The watch
+/// ends with `owner`.
 template <class T>
-CancellationToken ToCancellationToken(const Observable<T>& stream, bool useFirstValue) {
+CancellationToken ToCancellationToken(const Observable<T>& stream, bool useFirstValue, const Owner& owner) {
     const CancellationSource source;
     const auto cancel = [source] { source.Cancel(); };
-    // Nobody disposes of the subscription, so it belongs to the run.
-    struct Run {
-        Lifetime lifetime;
-    };
     if (useFirstValue)
-        stream.First().Subscribe(Service<Run>().lifetime, cancel);
+        stream.First().Subscribe(owner, cancel);
     else
-        stream.Subscribe(Service<Run>().lifetime, [] {}, cancel);
+        stream.Subscribe(owner, [] {}, cancel);
     return source.Token();
 }
 

@@ -1,5 +1,8 @@
 #include "framework/LevelControllerBase.h"
 
+#include "engine/core/Runtime.h"
+#include "engine/input/Input.h"
+
 #include <stdexcept>
 
 namespace Keldor {
@@ -10,7 +13,13 @@ LevelControllerBase& LevelControllerBase::Build(LevelDataPtr data, std::shared_p
     level.SetDayCustomize(std::move(day));
     level.SetLevelData(std::move(data));
     level.OnAwake();
+    Service<InputQueue>().IgnoreTouchInProgress();
     return level;
+}
+
+void LevelControllerBase::Start() {
+    Service<InputQueue>().IgnoreTouchInProgress();
+    OnStart();
 }
 
 Observable<> LevelControllerBase::RequestProceedLevelInternallyAsync() {
@@ -20,6 +29,7 @@ Observable<> LevelControllerBase::RequestProceedLevelInternallyAsync() {
 }
 
 void LevelControllerBase::OnCompleteProceedLevelInternally() {
+    Service<InputQueue>().IgnoreTouchInProgress();
     if (const auto wake = std::exchange(_onCompleteProcessLevelInternally, nullptr))
         wake();
 }

@@ -13,6 +13,7 @@ class Camera;
 class LevelControllerBase : public Component {
 public:
     /// Instantiates the level's template, hands it the day's settings (null in the garden) and its data, and wakes it.
+    /// A touch in progress then stays hidden from it to its end.
     static LevelControllerBase& Build(LevelDataPtr data, std::shared_ptr<Day::DayCustomize> day,
                                       Transform* parent = nullptr);
 
@@ -25,6 +26,9 @@ public:
     virtual void OnAwake() {}
     /// Once, when the camera has arrived. The level is live during the flight, but must not begin play by itself.
     virtual void OnStart() = 0;
+    /// What a host calls in place of OnStart: the level then sees only touches that begin from now on, and none that
+    /// was held over from the level or screen before it.
+    void Start();
 
     /// Null in the garden's sequences.
     const std::shared_ptr<Day::DayCustomize>& GetDayCustomize() const { return _dayCustomize; }
@@ -45,7 +49,8 @@ public:
     void SetActive(bool isActive) { GetObject().SetActive(isActive); }
 
     bool IsProceedLevelInternallyRequested() const { return static_cast<bool>(_onCompleteProcessLevelInternally); }
-    /// The host's answer to the request: the level goes on with its next phase, after this call has returned.
+    /// The host's answer to the request: the level goes on with its next phase, after this call has returned. Like a
+    /// start, the phase sees only touches that begin in it.
     void OnCompleteProceedLevelInternally();
 
 protected:

@@ -122,7 +122,7 @@ Task<> TimelinePlayer::watchTask(CancellationToken token) {
             ++_completedLoops;
             _stepComplete.Emit();
         }
-        if (ExtrapolationMode() == WrapMode::Hold && _director->IsPlaying() && Time() >= Duration() && !IsStopped())
+        if (ExtrapolationMode() == WrapMode::Hold && _director->IsGraphValid() && Time() >= Duration() && !IsStopped())
             reportEnd();
     }
 }

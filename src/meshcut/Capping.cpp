@@ -15,25 +15,25 @@ using Polygon = std::vector<std::size_t>;
 /// would lead the chain astray.
 class RimChainer {
 public:
-    explicit RimChainer(const std::vector<Vector3>& rim) : _rim(rim), _isTracked(rim.size()) {
+    explicit RimChainer(const std::vector<Vector3>& rim) : _rim(rim), _capVertTracker(rim.size()) {
         for (std::size_t point = 0; point < rim.size(); ++point)
             _sorted.push_back({keyOf(point), point});
         std::sort(_sorted.begin(), _sorted.end());
     }
 
-    bool IsTracked(std::size_t point) const { return _isTracked[point]; }
+    bool IsTracked(std::size_t point) const { return _capVertTracker[point]; }
 
     /// It grows at its end only, and need not close. The search goes round the segments, on from the last one found.
     Polygon ChainFrom(std::size_t start) {
-        Polygon polygon;
-        take(start, polygon);
-        take(start + 1, polygon);
+        Polygon capVertpolygon;
+        take(start, capVertpolygon);
+        take(start + 1, capVertpolygon);
         std::size_t cursor = 0;
-        while (const std::optional<std::size_t> link = findLink(polygon.back(), cursor)) {
-            take(partnerOf(*link), polygon);
+        while (const std::optional<std::size_t> link = findLink(capVertpolygon.back(), cursor)) {
+            take(partnerOf(*link), capVertpolygon);
             cursor = (*link | 1) + 1;
         }
-        return polygon;
+        return capVertpolygon;
     }
 
 private:
@@ -60,7 +60,7 @@ private:
     std::optional<std::size_t> findLink(std::size_t end, std::size_t cursor) const {
         std::optional<std::size_t> link;
         const auto consider = [&](std::size_t point) {
-            if (!_isTracked[partnerOf(point)] && (!link || (*link < cursor && point >= cursor)))
+            if (!_capVertTracker[partnerOf(point)] && (!link || (*link < cursor && point >= cursor)))
                 link = point;
         };
         for (const Entry& entry : identicalTo(end))
@@ -76,12 +76,12 @@ private:
     void take(std::size_t point, Polygon& polygon) {
         polygon.push_back(point);
         for (const Entry& entry : identicalTo(point))
-            _isTracked[entry.point] = true;
+            _capVertTracker[entry.point] = true;
     }
 
     const std::vector<Vector3>& _rim;
     std::vector<Entry> _sorted;
-    std::vector<bool> _isTracked;
+    std::vector<bool> _capVertTracker;
 };
 
 struct BoneShare {
@@ -127,12 +127,12 @@ BoneWeight centerBoneWeight(const Polygon& polygon, const std::vector<BoneWeight
 
 /// A fan about the polygon's centroid, on both sides.
 void fillCap(const Polygon& polygon, MeshCutData& data) {
-    const bool hasBones = !data.newBoneWeights.empty();
+    const bool hasBoneWeight = !data.newBoneWeights.empty();
     CutterVertex center{.uv = {0.5f, 0.5f}};
     for (const std::size_t point : polygon)
         center.position += data.newVertices[point];
     center.position = center.position / static_cast<float>(polygon.size());
-    if (hasBones)
+    if (hasBoneWeight)
         center.boneWeight = centerBoneWeight(polygon, data.newBoneWeights);
 
     // The texture's axes are neither of unit length nor always in the plane.
@@ -141,7 +141,7 @@ void fillCap(const Polygon& polygon, MeshCutData& data) {
         const Vector3 offset = data.newVertices[point] - center.position;
         return CutterVertex{.position = data.newVertices[point],
                             .uv = center.uv + Vector2(Dot(offset, left), Dot(offset, upward)),
-                            .boneWeight = hasBones ? data.newBoneWeights[point] : BoneWeight{}};
+                            .boneWeight = hasBoneWeight ? data.newBoneWeights[point] : BoneWeight{}};
     };
     for (std::size_t i = 0; i < polygon.size(); ++i) {
         CutterVertex from = rimVertex(polygon[i]), to = rimVertex(polygon[(i + 1) % polygon.size()]);

@@ -94,7 +94,7 @@ void slice(CutterObject& object, const CutterPlane& plane) {
 /// One for each of the source's submeshes, and then the caps'.
 std::vector<Material> materialsFor(const CutterInfo& info, const Material& defaultCap) {
     std::vector<Material> materials = info.renderer->Materials();
-    materials.resize(info.object->cutterMesh->submeshes.size(), materials.empty() ? Material{} : materials.back());
+    materials.resize(SubMeshCount(*info.object->cutterMesh), materials.empty() ? Material{} : materials.back());
     materials.push_back(info.target->CutMaterial().value_or(defaultCap));
     return materials;
 }

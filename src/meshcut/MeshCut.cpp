@@ -59,7 +59,7 @@ CutterVertex cross(const CutterVertex& left, const CutterVertex& right, MeshCutD
         point.boneWeight.weights[slot] = Lerp(left.boneWeight.weights[slot], right.boneWeight.weights[slot], t);
 
     data.newVertices.push_back(point.position);
-    if (!data.victimMesh.boneWeights.empty())
+    if (HasBoneWeight(data.victimMesh))
         data.newBoneWeights.push_back(point.boneWeight);
     return point;
 }
@@ -113,8 +113,8 @@ void CutterMeshSide::Reserve(std::size_t triangles) {
     _piece.positions.reserve(count);
     _piece.normals.reserve(count);
     _piece.uvs.reserve(count);
-    _piece.colors.reserve(_target.colors.empty() ? 0 : count);
-    _piece.boneWeights.reserve(_target.boneWeights.empty() ? 0 : count);
+    _piece.colors.reserve(_targetMesh.colors.empty() ? 0 : count);
+    _piece.boneWeights.reserve(HasBoneWeight(_targetMesh) ? count : 0);
 }
 
 void CutterMeshSide::BeginSubmesh() {
@@ -130,11 +130,11 @@ void CutterMeshSide::AddTriangles(std::span<const std::uint32_t> corners) {
         for (const std::uint32_t index : corners)
             *next++ = from[index];
     };
-    copy(_target.positions, _piece.positions);
-    copy(_target.normals, _piece.normals);
-    copy(_target.uvs, _piece.uvs);
-    copy(_target.colors, _piece.colors);
-    copy(_target.boneWeights, _piece.boneWeights);
+    copy(_targetMesh.positions, _piece.positions);
+    copy(_targetMesh.normals, _piece.normals);
+    copy(_targetMesh.uvs, _piece.uvs);
+    copy(_targetMesh.colors, _piece.colors);
+    copy(_targetMesh.boneWeights, _piece.boneWeights);
     _piece.uvs.resize(_piece.positions.size());
 }
 
@@ -151,9 +151,9 @@ void CutterMeshSide::add(const CutterVertex& vertex) {
     _piece.positions.push_back(vertex.position);
     _piece.normals.push_back(vertex.normal);
     _piece.uvs.push_back(vertex.uv);
-    if (!_target.colors.empty())
+    if (!_targetMesh.colors.empty())
         _piece.colors.push_back(vertex.color);
-    if (!_target.boneWeights.empty())
+    if (HasBoneWeight(_targetMesh))
         _piece.boneWeights.push_back(vertex.boneWeight);
 }
 

@@ -11,6 +11,13 @@ namespace Keldor::MeshCutter {
 /// The slicer works on a mesh's plain arrays. A shared mesh never changes, so it is its own snapshot.
 using CutterMesh = Mesh;
 
+inline std::size_t SubMeshCount(const CutterMesh& mesh) {
+    return mesh.submeshes.size();
+}
+inline bool HasBoneWeight(const CutterMesh& mesh) {
+    return !mesh.boneWeights.empty();
+}
+
 namespace MeshCut {
 
 /// Splits a mesh into its left and its right piece; nothing when all of it lies on one side. Safe on any thread.

@@ -17,7 +17,7 @@ struct CutterVertex {
 /// The growing piece on one side of the blade. Triangles go into its latest submesh.
 class CutterMeshSide {
 public:
-    explicit CutterMeshSide(const CutterMesh& target) : _target(target) {}
+    explicit CutterMeshSide(const CutterMesh& target) : _targetMesh(target) {}
 
     void Reserve(std::size_t triangles);
     void BeginSubmesh();
@@ -32,7 +32,7 @@ public:
 private:
     void add(const CutterVertex& vertex);
 
-    const CutterMesh& _target;
+    const CutterMesh& _targetMesh;
     CutterMesh _piece;
     /// The first vertex of each submesh.
     std::vector<std::size_t> _submeshStarts;

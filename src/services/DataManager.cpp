@@ -81,8 +81,10 @@ template std::optional<DataNode> Util::LoadResource(std::string_view, std::strin
 
 GameData GameData::ParseGameData(std::string_view path, std::string_view defaultPath) {
     const std::optional<std::string> text = Util::LoadResource<std::string>(path, defaultPath);
-    if (!text)
-        throw DataError(fmt::format("DayData not found. path={} (no {}.txt in the assets folder)", path, path));
+    if (!text) {
+        Log::Error("The assets folder has no {}.txt.", path);
+        throw DataError(fmt::format("DayData not found. path={}", path));
+    }
     return Parse(*text, fmt::format("{}.txt", path));
 }
 

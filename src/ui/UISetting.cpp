@@ -57,7 +57,7 @@ void UISetting::OnCreate() {
     opens(_definition.vornButton, Link::Home);
     _definition.privacy->SetActive(VornKit::Current().GetConsentStatus() == ConsentStatus::Applies);
     _definition.tapTrigger->OnClick().Subscribe(*this, [this](const PointerEvent&) { OnTap(); });
-    _definition.aboutWindowTrigger->OnClick().Subscribe(*this, [this](const PointerEvent&) { setAboutShowing(false); });
+    _definition.aboutWindowTrigger->OnClick().Subscribe(*this, [this](const PointerEvent&) { OnTapAboutWindow(); });
     setAboutShowing(false);
     // A panel that was built inactive is only created by its first Show.
     if (!_isShowing)

@@ -67,6 +67,7 @@ public:
     bool IsShowing() const { return _isShowing; }
     /// Closes the about window if that is open, and otherwise the panel.
     void OnTap();
+    void OnTapAboutWindow() { setAboutShowing(false); }
 
     void OnCreate() override;
 

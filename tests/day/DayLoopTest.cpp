@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "day/DayData.h"
 #include "day/DayEnvironment.h"
 #include "day/DayTransition.h"
 #include "day/camp/DayCamera.h"
@@ -16,6 +17,7 @@
 #include "playtest/driver/TemporaryFolder.h"
 #include "services/SaveData.h"
 #include "support/LevelTest.h"
+#include "support/RuntimeTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -292,6 +294,14 @@ TEST_F(DayLoop, AFaultyCampaignStopsTheStartAndNamesItsFile) {
     }
 }
 
+using DayAsset = RuntimeTest;
+
+TEST_F(DayAsset, AMissingOneIsRefusedWithItsPathAloneAndTheHelpIsLogged) {
+    EXPECT_THAT([] { DayData::GetDayData("Gone"); },
+                testing::ThrowsMessage<DataError>("DayData not found. path=Days/Gone"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("The assets folder has no Days/Gone.json."));
+}
+
 TEST_F(DayLoop, AFaultyFileThatNoDayNamesStopsTheStartToo) {
     const std::string links = assets.Read("Links.json");
     const std::tuple<const char*, const char*, const char*> cases[] = {
@@ -437,6 +447,36 @@ TEST_F(DayLoop, EachScreenGivesTheCampBackAsItWasAndTheBotCanTakeOverInAny) {
         Playtest::FindButton(button)->Invoke();
     Play().Wait(0.1f);
     EXPECT_TRUE(FindLast<Day::HomeController>()->IsLevelCompleted());
+}
+
+TEST_F(DayLoop, AFingerStillDownFromTheLevelBeforeWritesNothingUntilItIsLiftedAndPutDownAgain) {
+    SetOnlyDay(R"("DayLevels": ["Plain", "WriteSos"])");
+    Open();
+    Kit().firstInterstitialAfter = 1000; // a card would hide the finger from the game by itself
+    StartAndReachCamp();
+    Press("Start");
+    ASSERT_TRUE(WaitUntil([] { return FindLast<ScriptedLevel>() != nullptr; }));
+
+    const std::size_t pulses = Pulses().size();
+    InputQueue& queue = Service<InputQueue>();
+    constexpr Vector2 Sand{540, 880};
+    queue.Press(Sand);
+    ASSERT_TRUE(WaitUntil([] { return IsShown("WritingArea"); }));
+    for (int frame = 0; frame < 60; ++frame) {
+        queue.Move(Sand + Vector2{static_cast<float>(frame), 0});
+        Play().Step();
+    }
+    EXPECT_EQ(Pulses().size(), pulses) << "no stone";
+    EXPECT_TRUE(IsShown("Tutorial"));
+
+    queue.Release();
+    Play().Step();
+    queue.Press(Sand);
+    Play().Wait(0.5f);
+    EXPECT_FALSE(IsShown("Tutorial"));
+    EXPECT_GT(Pulses().size(), pulses + 10);
+    queue.Release();
+    Play().Step();
 }
 
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {

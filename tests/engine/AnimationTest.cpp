@@ -211,6 +211,7 @@ TEST_F(AnimationTest, ATimelineShowsAnyMomentAndItsCloneShowsItsOwnObjects) {
     auto& director = Clone(figure.AddComponent<TimelineDirector>({scene}));
     const Transform& copy = director.GetTransform();
     EXPECT_EQ(director.Duration(), 4);
+    EXPECT_FALSE(director.IsGraphValid());
 
     const struct {
         float time, height;
@@ -224,6 +225,9 @@ TEST_F(AnimationTest, ATimelineShowsAnyMomentAndItsCloneShowsItsOwnObjects) {
         EXPECT_EQ(copy.Find("Head")->GetObject().IsActiveSelf(), moment.showsHead);
     }
     EXPECT_EQ(figure.GetTransform().Position(), Vector3::Zero);
+    EXPECT_TRUE(director.IsGraphValid());
+    director.Stop();
+    EXPECT_FALSE(director.IsGraphValid());
 }
 
 TEST_F(AnimationTest, WrapModesDecideSignalsAndStopping) {

@@ -136,6 +136,18 @@ TEST_F(TweenTest, ALoopingSequenceCallsBackInEveryRound) {
     EXPECT_EQ(subject.Position().x, 1);
 }
 
+TEST_F(TweenTest, OneInASequenceIsCompleteFromItsEndUntilItsNextLoop) {
+    const Tween first = Tween::LocalMoveX(subject, 1, 0.25f);
+    Sequence(object).Then(first).Then(Tween::LocalMoveY(subject, 1, 0.25f)).SetLoops(2);
+    Step(10);
+    EXPECT_FALSE(first.IsComplete());
+    Step(10);
+    EXPECT_TRUE(first.IsComplete());
+    EXPECT_TRUE(first.IsActive());
+    Step(12);
+    EXPECT_FALSE(first.IsComplete());
+}
+
 TEST_F(TweenTest, KillingByTargetReachesIntoSequencesAndSparesOthers) {
     Transform& other = SceneObject::Create("Other").GetTransform();
     Tween::MoveY(subject, 1, 0.1f).OnComplete(count);

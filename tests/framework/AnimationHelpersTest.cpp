@@ -92,7 +92,7 @@ TEST_F(TimelinePlayerTest, PausesResumesAndIsForcedToItsEnd) {
     EXPECT_EQ(player.InitialTime(), 0);
 }
 
-TEST_F(TimelinePlayerTest, JumpingToTheEndCompletesOnlyWhilePlaying) {
+TEST_F(TimelinePlayerTest, JumpingToTheEndCompletesUnlessStopped) {
     TimelinePlayer& stopped = Make(WrapMode::Hold);
     stopped.SetNormalizedTime(1);
     Step(2);
@@ -106,6 +106,16 @@ TEST_F(TimelinePlayerTest, JumpingToTheEndCompletesOnlyWhilePlaying) {
     EXPECT_EQ(Heard(), "start play");
     Step();
     EXPECT_EQ(Heard(), "step complete kill");
+
+    TimelinePlayer& paused = Make(WrapMode::Hold);
+    paused.Play();
+    Step(6);
+    paused.Pause();
+    paused.SetNormalizedTime(1);
+    EXPECT_EQ(Heard(), "start play pause");
+    Step();
+    EXPECT_EQ(Heard(), "step complete kill");
+    EXPECT_TRUE(paused.IsStopped());
 }
 
 using AnimationHelpersTest = RuntimeTest;

@@ -61,19 +61,32 @@ TEST_F(ExtensionsTest, OnlyTheLastSubscriberHearsOfACompletionAndNobodyOfAKill) 
     EXPECT_EQ(calls, 1);
     completion.Subscribe(root, count);
     EXPECT_EQ(calls, 2);
+
+    const Tween first = Tween::MoveY(root.GetTransform(), 2, 0.1f);
+    Sequence(root).Then(first).ThenWait(1);
+    Step(10);
+    TweenExtensions::OnCompleteAsObservable(first).Subscribe(root, count);
+    EXPECT_EQ(calls, 3);
 }
 
-TEST_F(ExtensionsTest, AStreamCancelsItsTokenByItsFirstValueOrItsEnd) {
+TEST_F(ExtensionsTest, AStreamCancelsItsTokenByItsFirstValueOrItsEndWhileItsOwnerLasts) {
     using IObservableExtensions::ToCancellationToken;
     Subject<> event;
-    const CancellationToken byValue = ToCancellationToken(event.AsObservable(), true);
-    const CancellationToken byEnd = ToCancellationToken(event.AsObservable(), false);
+    const CancellationToken byValue = ToCancellationToken(event.AsObservable(), true, root);
+    const CancellationToken byEnd = ToCancellationToken(event.AsObservable(), false, root);
     event.Emit();
     EXPECT_TRUE(byValue.IsCancelled());
     EXPECT_FALSE(byEnd.IsCancelled());
     event.Complete();
     EXPECT_TRUE(byEnd.IsCancelled());
-    EXPECT_TRUE(ToCancellationToken(ReactiveProperty<int>(1).AsObservable(), true).IsCancelled());
+    EXPECT_TRUE(ToCancellationToken(ReactiveProperty<int>(1).AsObservable(), true, root).IsCancelled());
+
+    Subject<> later;
+    std::optional<Lifetime> owner(std::in_place);
+    const CancellationToken orphaned = ToCancellationToken(later.AsObservable(), true, *owner);
+    owner.reset();
+    later.Emit();
+    EXPECT_FALSE(orphaned.IsCancelled());
 }
 
 class CameraExtensionsTest : public ExtensionsTest {
@@ -114,6 +127,16 @@ TEST_F(CameraExtensionsTest, ATimedSwitchOverridesTheTableAndLeavesItAsItWas) {
 
     VirtualCameraExtensions::BlendAsync(to, from, 5, BlendStyle::Linear).Listen(count).Dispose();
     EXPECT_EQ(brain.CustomBlends(), before);
+}
+
+TEST_F(CameraExtensionsTest, ABlendIsLookedUpByExactNamesAndOneWithoutANameIsNotFoundButGiven) {
+    const CustomBlend unnamed{"", "To", {BlendStyle::EaseIn, 2}};
+    CameraBrainExtensions::InsertCustomBlend(brain, unnamed);
+    CustomBlend found;
+    EXPECT_FALSE(CameraBrainExtensions::TryGetCustomBlend(brain, "", "To", found));
+    EXPECT_EQ(found, unnamed);
+    EXPECT_FALSE(CameraBrainExtensions::TryGetCustomBlend(brain, "Other", "To", found));
+    EXPECT_EQ(found.blend, brain.DefaultBlend());
 }
 
 TEST_F(CameraExtensionsTest, ALevelMayBeDestroyedInMidSwitch) {

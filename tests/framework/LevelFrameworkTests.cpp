@@ -1,4 +1,5 @@
 #include "engine/camera/Camera.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Scenes.h"
 #include "framework/GlobalObjectManager.h"
 #include "framework/LevelCatalog.h"
@@ -127,12 +128,22 @@ struct RelayLevel : LevelControllerBase {
     Camera& GetMainCamera() const override { return *GetObject().GetComponent<Camera>(); }
     void OnAwake() override { phaseCount = LevelDataAs<RelayData>().phaseCount; }
     void OnStart() override { play().Detach(*this); }
+    /// Notes what it sees of the pointer: a Press, a frame it is Held after that, a Release.
+    void OnUpdate() override {
+        if (Input::IsPressed())
+            touches += 'P';
+        else if (Input::IsHeld())
+            touches += 'H';
+        if (Input::IsReleased())
+            touches += 'R';
+    }
     Task<> play() {
         for (phase = 1; phase < phaseCount; ++phase)
             co_await RequestProceedLevelInternallyAsync();
     }
 
     int phase = 0, phaseCount = 0;
+    std::string touches;
 };
 
 class Levels : public RuntimeTest {
@@ -159,6 +170,41 @@ TEST_F(Levels, ALevelFromTheCatalogueProceedsPhaseByPhase) {
         Step();
     }
     EXPECT_TRUE(level.IsLevelCompleted());
+}
+
+TEST_F(Levels, ATouchHeldOverIntoALevelOrItsNextPhaseIsHiddenFromItToItsEnd) {
+    InputQueue& queue = Service<InputQueue>();
+    const auto touch = [&](Vector2 point, int heldFrames) {
+        queue.Press(point);
+        Step(heldFrames);
+    };
+    const auto lift = [&] {
+        queue.Move({500, 500});
+        Step();
+        queue.Release();
+        Step();
+    };
+    touch({100, 100}, 2);
+    auto& level = static_cast<RelayLevel&>(LevelControllerBase::Build(LevelCatalog::Load("Relay"), nullptr));
+    lift();
+    EXPECT_EQ(std::exchange(level.touches, ""), "") << "from the level before";
+
+    touch({200, 200}, 2);
+    EXPECT_EQ(std::exchange(level.touches, ""), "PH") << "on its way there, when it must not play yet";
+    level.Start();
+    lift();
+    EXPECT_EQ(std::exchange(level.touches, ""), "");
+
+    touch({300, 300}, 2);
+    EXPECT_EQ(std::exchange(level.touches, ""), "PH");
+    ASSERT_TRUE(level.IsProceedLevelInternallyRequested());
+    level.OnCompleteProceedLevelInternally();
+    lift();
+    EXPECT_EQ(std::exchange(level.touches, ""), "") << "from the phase before";
+
+    touch({400, 400}, 1);
+    lift();
+    EXPECT_EQ(level.touches, "PHR");
 }
 
 TEST_F(Levels, FaultyAssetsAreRefusedByName) {

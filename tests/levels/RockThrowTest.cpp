@@ -1,4 +1,8 @@
+#include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
+#include "engine/core/Time.h"
 #include "engine/render/Outline.h"
+#include "engine/widgets/Image.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/encounters/rockthrow/RockThrowGameController.h"
 #include "support/LevelTest.h"
@@ -79,6 +83,49 @@ TEST_F(RockThrowTest, TheGorillaTakesTheOneBunchThatFalls) {
     Play().PlayLevel();
     EXPECT_EQ(FindAll<FruitController>().size(), 2u);
     EXPECT_TRUE(Level().GetTransform().Find("Bananas")->GetObject().IsActiveInHierarchy());
+}
+
+TEST_F(RockThrowTest, TheCounterEndsFullWithASlotForEachHitThatCanCount) {
+    for (const auto& [asset, slots] : {std::pair{"ThrowGorilla", 1}, {"ThrowBananas", 3}}) {
+        Open(asset);
+        Play().PlayLevel();
+        int shown = 0;
+        for (const Image* image : Level().GetObject().GetComponentsInChildren<Image>())
+            if (image->GetObject().Name() == "Fruit" && image->IsVisible()) {
+                ++shown;
+                EXPECT_EQ(image->GetColor().a, 1) << asset;
+            }
+        EXPECT_EQ(shown, slots) << asset;
+    }
+}
+
+TEST_F(RockThrowTest, TheBatsAreSeenChasingHimAsHeRuns) {
+    for (const std::uint64_t seed : {1, 2, 3, 4, 5}) {
+        Open("ThrowBats", {.seed = seed});
+        Play().PlayUntil([&] { return Game().CurrentState() == State::BatPreWin; });
+        const Transform& view = Game().GetMainCamera().GetTransform();
+        const std::vector<RockThrowBatController*> bats =
+            Level().GetObject().GetComponentsInChildren<RockThrowBatController>();
+        std::vector<Quaternion> facings;
+        for (const RockThrowBatController* bat : bats)
+            facings.push_back(bat->GetTransform().Rotation());
+        float seen = 0;
+        ASSERT_TRUE(WaitUntil([&] {
+            bool isAnySeen = false;
+            for (std::size_t i = 0; i < bats.size(); ++i) {
+                const Vector3 point = Game().GetMainCamera().WorldToScreenPoint(
+                    bats[i]->GetObject().GetComponentInChildren<Animator>()->GetTransform().Position());
+                isAnySeen |=
+                    point.z > 0.3f && point.x > 0 && point.x < Screen::Width && point.y > 0 && point.y < Screen::Height;
+                EXPECT_LT(Angle(facings[i], bats[i]->GetTransform().Rotation()), 120) << seed;
+                facings[i] = bats[i]->GetTransform().Rotation();
+            }
+            if (isAnySeen && Dot(view.Forward(), Game().GetThrower().playerTransform->Forward()) < 0)
+                seen += Time::Delta();
+            return Level().IsLevelCompleted();
+        }));
+        EXPECT_GT(seen, 1) << seed;
+    }
 }
 
 TEST_F(RockThrowTest, TheFallenHiveOutlivesTheLevel) {

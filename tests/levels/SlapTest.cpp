@@ -313,7 +313,17 @@ TEST_F(SlapTest, AHiveStandsBesideTheOpponentUntilTheWin) {
     EXPECT_FALSE(hive.IsActiveSelf());
     const Transform* shown = lost.GetObject().GetTransform().Find("SubItem");
     ASSERT_NE(shown, nullptr);
-    EXPECT_TRUE(IsNear(shown->Position(), fell + Vector3{-1.2f, 0, 0.7f}, 0.05f));
+    const Vector3 opponent = lost.GetEnemy().GetTransform().Position(),
+                  castaway = lost.GetPlayer().GetTransform().Position();
+    EXPECT_TRUE(IsNear(shown->Position(), opponent + Vector3{-1.2f, 0, 0.7f}, 0.05f));
+    // Seen from the fight's camera, the opponent stands between the castaway and the hive.
+    const Camera& camera = lost.GetMainCamera();
+    const Vector3 hiveOnScreen = camera.WorldToScreenPoint(shown->Position()),
+                  opponentOnScreen = camera.WorldToScreenPoint(opponent),
+                  castawayOnScreen = camera.WorldToScreenPoint(castaway);
+    EXPECT_GT((hiveOnScreen.x - opponentOnScreen.x) * (opponentOnScreen.x - castawayOnScreen.x), 0);
+    EXPECT_TRUE(hiveOnScreen.z > 0 && hiveOnScreen.x > 0 && hiveOnScreen.x < Screen::Width);
+    EXPECT_LT(Distance(shown->Position(), opponent), Distance(shown->Position(), castaway));
     FightOut(lost);
 
     SlapGameController& won = Rebuild(Data(QuickWin));

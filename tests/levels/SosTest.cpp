@@ -46,6 +46,29 @@ TEST_F(SosTest, AStillFingerLaysAStoneEverySecondFrameAndTheTenthShowsNext) {
     EXPECT_EQ(Pulses(), std::vector(Stones(), HapticPattern::Selection));
 }
 
+TEST_F(SosTest, AFingerHeldStillForLongHeapsStonesWithoutEndButDrawsNoMoreThanAStrokeDoes) {
+    Open("WriteSos");
+    ASSERT_TRUE(WaitUntil([&] { return Area().IsVisible(); }));
+    const Rect area = Area().ScreenRect();
+    Service<InputQueue>().Press(area.Center());
+    Play().Wait(10);
+    const std::size_t heap = Stones();
+    EXPECT_NEAR(static_cast<float>(Pulses().size()), 300, 2) << "each stone is laid and felt";
+    EXPECT_GT(heap, 10u);
+    Play().Wait(50);
+    EXPECT_NEAR(static_cast<float>(Pulses().size()), 1800, 4);
+    EXPECT_EQ(Stones(), heap) << "the heap has looked as it does for long";
+    Service<InputQueue>().Release();
+    Play().Step();
+
+    const std::size_t laid = Pulses().size();
+    Play().Perform([&](Playtest::Hand& hand) {
+        return hand.Swipe({area.min.x + 60, area.max.y - 60}, {area.max.x - 60, area.max.y - 60}, 1);
+    });
+    EXPECT_GT(Pulses().size(), laid + 20);
+    EXPECT_EQ(Stones() - heap, Pulses().size() - laid) << "every stone of a stroke is seen";
+}
+
 TEST_F(SosTest, ARetryClearsTheStonesAndTheCountAndAFinishedMessageOutlivesItsLevel) {
     Open("WriteSos");
     ASSERT_TRUE(WaitUntil([&] { return Area().IsVisible(); }));

@@ -1,5 +1,6 @@
 #include "day/ManModel.h"
 #include "engine/animation/Animator.h"
+#include "engine/camera/Camera.h"
 #include "engine/core/Time.h"
 #include "levels/encounters/statuesescape/StatuesEscapeData.h"
 #include "levels/encounters/statuesescape/StatuesEscapeEnemyController.h"
@@ -22,6 +23,7 @@ protected:
     StatuesEscapeGameController& Game() const { return Find<StatuesEscapeGameController>(); }
     Transform& Castaway() const { return Game().Parts().player->GetTransform(); }
     float CastawayX() const { return Castaway().LocalPosition().x; }
+    float CastawayZ() const { return Castaway().LocalPosition().z; }
     int TurnState() const { return Castaway().GetObject().GetComponent<ManModel>()->GetAnimator().GetInteger("State"); }
 
     void OpenAtTutorial(const std::string& asset) {
@@ -76,9 +78,11 @@ TEST_F(StatuesEscapeTest, ADragFollowsTheFingerWithinItsLimitsAndItsTopSpeed) {
     EXPECT_LT(Angle(Castaway().Forward(), Castaway().Parent()->Forward()), 1);
 }
 
-TEST_F(StatuesEscapeTest, TheViewHoldsTheCastawayLargeAndWholeAtEitherEndOfTheLanes) {
+TEST_F(StatuesEscapeTest, TheViewStaysWhereItIsAndHoldsTheCastawayWholeAtEitherEndOfTheLanes) {
     for (const float side : {1.0f, -1.0f}) {
         OpenAtTutorial("EscapeRedBirds");
+        const Transform& view = Game().GetMainCamera().GetTransform();
+        const Vector3 authored = view.Position();
         Service<InputQueue>().Press(Screen::Center);
         Play().Step();
         Service<InputQueue>().Move(Screen::Center + Vector2{side * 1080, 0});
@@ -86,15 +90,45 @@ TEST_F(StatuesEscapeTest, TheViewHoldsTheCastawayLargeAndWholeAtEitherEndOfTheLa
         Service<InputQueue>().Release();
         Play().Step();
         ASSERT_FLOAT_EQ(std::abs(CastawayX()), StatuesEscapePlayerController::RIGHT_END) << side;
-        // His feet, the top of his head, and his shoulders with the arms.
+        EXPECT_EQ(view.Position(), authored) << side;
+        // His feet, the top of his head, and his swinging hands, with a margin at the sides.
         const auto seen = [&](Vector3 local) { return Playtest::ScreenPointOf(Castaway().TransformPoint(local)); };
         for (const Vector3 point :
-             {Vector3{0, 0.05f, 0}, Vector3{0, 1.75f, 0}, Vector3{-0.3f, 1.1f, 0}, Vector3{0.3f, 1.1f, 0}}) {
+             {Vector3{0, 0.05f, 0}, Vector3{0, 1.75f, 0}, Vector3{-0.45f, 0.9f, 0}, Vector3{0.45f, 0.9f, 0}}) {
             const Vector2 at = seen(point);
-            EXPECT_TRUE(at.x > 0 && at.x < Screen::Width && at.y > 130 && at.y < Screen::Height)
+            EXPECT_TRUE(at.x > 30 && at.x < Screen::Width - 30 && at.y > 130 && at.y < Screen::Height)
                 << side << ": " << at.x << ", " << at.y;
         }
-        EXPECT_GT(Distance(seen({-0.3f, 1.1f, 0}), seen({0.3f, 1.1f, 0})), Screen::Width * 0.3f) << side;
+        EXPECT_GT(Distance(seen({-0.3f, 1.1f, 0}), seen({0.3f, 1.1f, 0})), Screen::Width * 0.12f) << side;
+    }
+}
+
+TEST_F(StatuesEscapeTest, EveryBirdIsInViewFromTheStartOfItsPassUntilItHasPassedTheCastawayAndThenOutOfSight) {
+    for (const char* asset : {"EscapeRedBirds", "EscapeBlueBirds"}) {
+        OpenAtTutorial(asset);
+        const Vector3 authored = Game().GetMainCamera().GetTransform().Position();
+        int checks = 0;
+        Play().PlayUntil([&] {
+            if (Game().CurrentState() != State::Game)
+                return Level().IsLevelCompleted();
+            EXPECT_EQ(Game().GetMainCamera().GetTransform().Position(), authored) << asset;
+            for (const Ref<StatuesEscapeEnemyController>& bird : Game().Enemies()) {
+                const Vector3 local = bird->GetTransform().LocalPosition();
+                // It stays at the end of its lane, which is out of sight behind the view.
+                if (bird->IsCompleted()) {
+                    const Vector3 at = Game().GetMainCamera().WorldToScreenPoint(bird->GetTransform().Position());
+                    EXPECT_TRUE(at.z < 0 || at.y < -200 || at.x < -200 || at.x > Screen::Width + 200)
+                        << asset << ": " << at.x << ", " << at.y;
+                }
+                if (local.y > StatuesEscapeEnemyController::FLY_DISTANCE + 0.5f || local.z < CastawayZ())
+                    continue;
+                ++checks;
+                const Vector2 at = Playtest::ScreenPointOf(bird->GetTransform().TransformPoint({0, 0.65f, 0}));
+                EXPECT_TRUE(Playtest::IsOnScreen(at)) << asset << ": " << at.x << ", " << at.y;
+            }
+            return false;
+        });
+        EXPECT_GT(checks, 100) << asset;
     }
 }
 

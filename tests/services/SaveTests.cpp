@@ -219,10 +219,10 @@ TEST_F(DayList, AMissingResourceFallsBackToTheDefaultOrFails) {
     _folder.Write("Days/First.json", "7");
     EXPECT_EQ(Util::LoadResource<DataNode>("Days/Gone", "Days/First")->Int(), 7);
     EXPECT_FALSE(Util::LoadResource<DataNode>("Days/Gone", ""));
-    EXPECT_THAT(DataManager::Instance,
-                ThrowsMessage<DataError>("DayData not found. path=GameData (no GameData.txt in the assets folder)"));
+    EXPECT_THAT(DataManager::Instance, ThrowsMessage<DataError>("DayData not found. path=GameData"));
     EXPECT_THAT(TakeErrors(), ElementsAre("Data not found. path=Days/Gone. Loaded default data.",
-                                          "Data not found. path=GameData. Loaded default data."));
+                                          "Data not found. path=GameData. Loaded default data.",
+                                          "The assets folder has no GameData.txt."));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "content/screens/SharedScreens.h"
 #include "app/AutoInitializer.h"
+#include "content/camp/Hud.h"
+#include "day/camp/UIDay.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Time.h"
 #include "engine/render/MeshRenderer.h"
@@ -252,6 +254,19 @@ TEST_F(SharedScreens, AResetStartsTheOneDayLabelAtDayOne) {
     EXPECT_TRUE(IsShown("1天"));
     UIManager::GetInGameBuilder().Hide();
     EXPECT_TRUE(FindAll<Label>().empty());
+}
+
+TEST_F(SharedScreens, EachTapOnACampButtonGivesOneSelectionPulse) {
+    Player() = {.currentDay = 2, .isUpgradeUnlocked = true, .isGardenUnlocked = true};
+    const Task<> showing = AddHud(SceneObject::Create("Camp")).hud.ShowAsync(false, false);
+    ASSERT_TRUE(StepUntil([&] { return showing.IsDone(); }));
+    for (const char* button : {"Start", "Upgrade", "Skin", "Garden", "Setting"}) {
+        const std::size_t before = Pulses().size();
+        Press(button);
+        Step();
+        EXPECT_THAT(std::vector(Pulses().begin() + before, Pulses().end()), ElementsAre(HapticPattern::Selection))
+            << button;
+    }
 }
 
 class Settings : public ScreenTest {

@@ -4,7 +4,6 @@
 #include "content/screens/SharedScreens.h"
 #include "day/camp/UIDay.h"
 #include "engine/animation/Animator.h"
-#include "ui/UIRewardButton.h"
 
 namespace Keldor {
 namespace {
@@ -30,9 +29,7 @@ ControllerPtr hudController() {
 }
 
 Button& addCampButton(WidgetParent parent, std::string name, const Layout& layout, const ButtonLook& look) {
-    Button& button = AddButton(parent, std::move(name), layout, look).button;
-    button.GetObject().AddComponent<UIHapticButton>();
-    return button;
+    return AddButton(parent, std::move(name), layout, look).button;
 }
 
 void addUpper(SceneObject& hud, Day::UIDay::Definition& parts) {

@@ -153,7 +153,7 @@ PeelFruitGameController::Fruit addFruit(SceneObject& stand, FruitKind kind, cons
                   .sliceEffect = sliceEffect,
                   .cutEffectTemplate = husk},
         .bottomFruits = {bottom.GetTransform()},
-        .juice = Effects::AddDroplets(
+        .juiceParticleSystem = Effects::AddDroplets(
             fruit, {.position = {0, look.top.back().y, 0}, .angles = {25, 0, 0}, .scale = 0.26f, .color = look.juice})};
 }
 

@@ -7,7 +7,6 @@
 #include "content/levels/Staging.h"
 #include "content/props/Nature.h"
 #include "content/screens/Tutorial.h"
-#include "engine/async/Observable.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/Constraints.h"
@@ -334,8 +333,9 @@ LevelControllerBase& buildStatues(const Statues::StatuesData& data) {
 
 // The dodging game. The birds come down their lanes along -z, towards the camera, past the castaway at the origin.
 
-/// Close behind and above the castaway, over the birds' heights, with the lanes and the sky ahead.
-constexpr Shot EscapeShot{{0, 2.45f, -3.0f}, {0, 0.35f, 3.3f}, 54};
+/// High behind the castaway, looking down the lanes: it holds him whole at either end of his steps, and every bird from
+/// the start of its lane until it has passed him.
+constexpr Shot EscapeShot{{0, 4.9f, -4.8f}, {0, 0.3f, 4.5f}, 66};
 constexpr Shot EscapeWonShot{{-0.7f, 1.9f, -3.4f}, {0, 1.1f, 0}, 50};
 constexpr Shot EscapeCaughtShot{{2.2f, 2.2f, -3}, {0, 1.2f, 0}, 50};
 /// The lanes begin this far ahead of the castaway, a little above the ground.
@@ -375,18 +375,6 @@ void addRoosts(SceneObject& field) {
     AddModel(field, "Roosts", mesh);
 }
 
-/// The view takes most of the castaway's sideways steps, so that it can hold him large and still show him whole at
-/// either end of the lanes. It stands still once the dodging is over, for the endings' glide.
-SceneObject& addCameraFollow(SceneObject& field, StatuesEscape::StatuesEscapePlayerController& player) {
-    constexpr float FollowShare = 0.8f;
-    SceneObject& follow = field.AddChild("CameraFollow");
-    EveryFrame(Stage::LastUpdate).Subscribe(follow, [&follow, player = Ref(player)] {
-        if (player->IsOperatable())
-            follow.GetTransform().SetLocalPosition({player->GetTransform().LocalPosition().x * FollowShare, 0, 0});
-    });
-    return follow;
-}
-
 LevelControllerBase& buildEscape(const StatuesEscapeData&) {
     SceneObject& root = SceneObject::Create("StatuesEscape", Sites::EscapeRun.Pose());
     SceneObject& field = root.AddChild("Field");
@@ -402,7 +390,7 @@ LevelControllerBase& buildEscape(const StatuesEscapeData&) {
         {.transform = castaway.GetTransform(), .manModel = castaway});
     auto& camera = field.AddChild("CameraRig")
                        .AddComponent<StatuesEscape::StatuesEscapeCameraController>({
-                           .camera = AddCamera(addCameraFollow(field, player), EscapeShot),
+                           .camera = AddCamera(field, EscapeShot),
                            .successSetting = addMarker(field, "SuccessSetting", EscapeWonShot).GetTransform(),
                            .failureSetting = addMarker(field, "FailureSetting", EscapeCaughtShot).GetTransform(),
                        });

@@ -30,11 +30,11 @@ HomeController::HomeController(const Definition& definition)
       _uiCrossPromo(definition.uiCrossPromo) {}
 
 void HomeController::OnCreate() {
-    _ui->Setup({.onStartClick = [this] { _clicks.isStart = true; },
-                .onUpgradeClick = [this] { _clicks.isUpgrade = true; },
-                .onSkinClick = [this] { _clicks.isSkin = true; },
-                .onGardenClick = [this] { _clicks.isGarden = true; },
-                .onSettingClick = [this] { _clicks.isSetting = true; }});
+    _ui->Setup({.onStartClick = [this] { _clicks.isStartClick = true; },
+                .onUpgradeClick = [this] { _clicks.isUpgradeClick = true; },
+                .onSkinClick = [this] { _clicks.isSkinClick = true; },
+                .onGardenClick = [this] { _clicks.isGardenClick = true; },
+                .onSettingClick = [this] { _clicks.isSettingClick = true; }});
     _ui->Hide();
     _uiSkin->Hide();
     _uiUpgrade->Hide();
@@ -56,7 +56,7 @@ void HomeController::registerStates() {
 void HomeController::registerScreenStates() {
     _stateMachine.RegisterAction(
         State::Upgrade, [this](auto) { return enterUpgrade(); }, [this](float) { updateUpgrade(); },
-        [this](auto) { return _uiUpgrade->HideAsync(); });
+        [this](auto) { return exitUpgrade(); });
     _stateMachine.RegisterAction(State::Skin, nullptr, [this](float) { updateSkin(); });
     _stateMachine.RegisterAction(
         State::Garden, [this](auto) { return enterGarden(); }, [this](float) { updateGarden(); });
@@ -64,7 +64,7 @@ void HomeController::registerScreenStates() {
                                            [this](auto) { return transitHomeToUpgrade(); });
     _stateMachine.RegisterTransitionAction(State::Home, State::Skin, [this](auto) { return transitHomeToSkin(); });
     _stateMachine.RegisterTransitionAction(State::Skin, State::Home, [this](auto) { return transitSkinToHome(); });
-    _stateMachine.RegisterTransitionAction(State::Skin, State::Garden, [this](auto) { return _uiSkin->HideAsync(); });
+    _stateMachine.RegisterTransitionAction(State::Skin, State::Garden, [this](auto) { return transitSkinToGarden(); });
 }
 
 void HomeController::Setup(HomePlayer& player, DecorationSystem& decoSystem, Camera& transitionCamera,
@@ -98,7 +98,7 @@ void HomeController::OnUpdate() {
 
 Task<> HomeController::enterStart() {
     DayChest& chest = _decorationSystem->GetDayChest();
-    chest.SetOnClick([this] { _clicks.isChest = true; });
+    chest.SetOnClick([this] { _clicks.isChestClick = true; });
     chest.ShowOrHideIfNeed(_day);
     _player->PlayAnimation(_dayData->playerAnimationType);
     co_await _camera->PlayStart(GlideInSeconds);
@@ -118,17 +118,17 @@ Task<> HomeController::enterHome() {
 }
 
 void HomeController::updateHome() {
-    if (_clicks.isChest && !_decorationSystem->GetDayChest().IsOpened())
+    if (_clicks.isChestClick && !_decorationSystem->GetDayChest().IsOpened())
         _stateMachine.ChangeState(State::Chest);
-    else if (_clicks.isStart)
+    else if (_clicks.isStartClick)
         _stateMachine.ChangeState(State::Complete);
-    else if (_clicks.isUpgrade)
+    else if (_clicks.isUpgradeClick)
         _stateMachine.ChangeState(State::Upgrade);
-    else if (_clicks.isSkin)
+    else if (_clicks.isSkinClick)
         _stateMachine.ChangeState(State::Skin);
-    else if (_clicks.isGarden)
+    else if (_clicks.isGardenClick)
         _stateMachine.ChangeState(State::Garden);
-    else if (_clicks.isSetting)
+    else if (_clicks.isSettingClick)
         _stateMachine.ChangeState(State::Setting);
 }
 
@@ -187,6 +187,10 @@ void HomeController::updateUpgrade() {
         _stateMachine.ChangeState(State::Home);
 }
 
+Task<> HomeController::exitUpgrade() {
+    return _uiUpgrade->HideAsync();
+}
+
 Task<> HomeController::transitHomeToSkin() {
     _camera->SetCanDrag(false);
     _playerMessage->Hide();
@@ -203,6 +207,10 @@ void HomeController::updateSkin() {
 
 Task<> HomeController::transitSkinToHome() {
     return WhenAll(_camera->PlayZoomOut(), _uiSkin->HideAsync());
+}
+
+Task<> HomeController::transitSkinToGarden() {
+    return _uiSkin->HideAsync();
 }
 
 Task<> HomeController::enterGarden() {

@@ -53,7 +53,8 @@ public:
 private:
     /// What has been pressed since the HUD came to rest.
     struct Clicks {
-        bool isStart = false, isUpgrade = false, isSkin = false, isGarden = false, isChest = false, isSetting = false;
+        bool isStartClick = false, isUpgradeClick = false, isSkinClick = false, isGardenClick = false,
+             isChestClick = false, isSettingClick = false;
     };
 
     void registerStates();
@@ -71,9 +72,11 @@ private:
     Task<> transitHomeToUpgrade();
     Task<> enterUpgrade();
     void updateUpgrade();
+    Task<> exitUpgrade();
     Task<> transitHomeToSkin();
     void updateSkin();
     Task<> transitSkinToHome();
+    Task<> transitSkinToGarden();
     Task<> enterGarden();
     void updateGarden();
 

@@ -57,12 +57,9 @@ void HomeGardenController::StartGarden() {
     _gardenStatus = GetGardenStatus();
     auto& machine = _stateMachine.emplace(DestroyToken());
     machine.RegisterAction(State::UI, [this](auto) { return enterUI(); }, [this](float) { updateUI(); });
-    machine.RegisterAction(
-        State::Harvest, [this](auto) { return enterHarvest(); },
-        [this](float) { updateSequence(State::HarvestComplete); });
+    machine.RegisterAction(State::Harvest, [this](auto) { return enterHarvest(); }, [this](float) { updateHarvest(); });
     machine.RegisterAction(State::HarvestComplete, [this](auto) { return enterHarvestComplete(); });
-    machine.RegisterAction(
-        State::Plant, [this](auto) { return enterPlant(); }, [this](float) { updateSequence(State::PlantComplete); });
+    machine.RegisterAction(State::Plant, [this](auto) { return enterPlant(); }, [this](float) { updatePlant(); });
     machine.RegisterAction(State::PlantComplete, [this](auto) { return enterPlantComplete(); });
     machine.RegisterAction(State::Complete, [this](auto) { return enterComplete(); });
     machine.RegisterAction(State::Back, [this](auto) { return enterBack(); });
@@ -122,6 +119,14 @@ void HomeGardenController::startSequence(DayDataPtr dayData) {
     _dayFlow.emplace(std::move(dayData), nullptr, _definition.camera, _transitionCamera);
     _dayFlow->OnCameraChanged = OnCameraChanged;
     _dayFlow->Start();
+}
+
+void HomeGardenController::updateHarvest() {
+    updateSequence(State::HarvestComplete);
+}
+
+void HomeGardenController::updatePlant() {
+    updateSequence(State::PlantComplete);
 }
 
 void HomeGardenController::updateSequence(State next) {

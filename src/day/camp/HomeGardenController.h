@@ -58,6 +58,8 @@ private:
     Task<> enterComplete();
     Task<> enterBack();
     void startSequence(DayDataPtr dayData);
+    void updateHarvest();
+    void updatePlant();
     void updateSequence(State next);
 
     Definition _definition;

@@ -88,12 +88,13 @@ Observable<Signal> SignalReceiver::OnSignalAsObservable(std::string name) const 
 }
 
 TimelineDirector::TimelineDirector(Definition definition)
-    : _definition(std::move(definition)), _isPlaying(_definition.playsOnCreate) {
+    : _definition(std::move(definition)), _isPlaying(_definition.playsOnCreate), _hasGraph(_isPlaying) {
     stepAt(Stage::Timelines);
 }
 
 void TimelineDirector::Stop() {
     SetTime(_initialTime);
+    _hasGraph = false;
     if (std::exchange(_isPlaying, false))
         _stopped.Emit();
 }

@@ -93,12 +93,17 @@ public:
     explicit TimelineDirector(Definition definition);
 
     /// Plays on from the current time.
-    void Play() { _isPlaying = true; }
+    void Play() { _isPlaying = _hasGraph = true; }
     /// Goes back to the initial time without showing it, and raises the stopped event if it was playing.
     void Stop();
     /// Shows the current time. It raises no signal.
-    void Evaluate() const { _definition.timeline.Evaluate(static_cast<float>(_time)); }
+    void Evaluate() const {
+        _hasGraph = true;
+        _definition.timeline.Evaluate(static_cast<float>(_time));
+    }
     bool IsPlaying() const { return _isPlaying; }
+    /// Whether the director has its graph: built when it plays or shows a moment, dropped when it stops.
+    bool IsGraphValid() const { return _hasGraph; }
 
     double Time() const { return _time; }
     void SetTime(double time);
@@ -118,6 +123,7 @@ private:
     double _time = 0, _initialTime = 0;
     float _speed = 1;
     bool _isPlaying = false, _isHolding = false;
+    mutable bool _hasGraph = false;
     Subject<> _stopped;
 };
 

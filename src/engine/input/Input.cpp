@@ -10,6 +10,7 @@ namespace Keldor {
 void InputQueue::Sample() {
     _keys = std::exchange(_pendingKeys, {});
     _isSwallowed = *_swallowers > 0 || (_isSwallowed && _pointer.isHeld);
+    _isTouchIgnored = _isTouchIgnored && _pointer.isHeld;
 
     const Vector2 before = _pointer.position;
     _pointer.isPressed = _pointer.isReleased = false;
@@ -24,13 +25,22 @@ void InputQueue::Sample() {
     _pointer.isHeld = (_pointer.isHeld || _pointer.isPressed) && !_pointer.isReleased;
     _pointer.delta = _pointer.isPressed ? Vector2{} : _pointer.position - before;
 
-    _gamePointer =
-        _isSwallowed ? PointerState{.position = _gamePointer.position, .isReleased = _gamePointer.isHeld} : _pointer;
+    _gamePointer = _isSwallowed || _isTouchIgnored
+                       ? PointerState{.position = _gamePointer.position, .isReleased = _gamePointer.isHeld}
+                       : _pointer;
 }
 
 Subscription InputQueue::Swallow() {
     ++*_swallowers;
     return Subscription([swallowers = _swallowers] { --*swallowers; });
+}
+
+void InputQueue::IgnoreTouchInProgress() {
+    // A touch that begins in this very frame begins with what is new.
+    if (_pointer.isPressed)
+        return;
+    _isTouchIgnored = _pointer.isHeld;
+    _gamePointer = {.position = _gamePointer.position};
 }
 
 bool InputQueue::IsKeyPressed(std::string_view name) const {

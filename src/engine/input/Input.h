@@ -39,6 +39,10 @@ public:
     const PointerState& Pointer() const { return _pointer; }
     /// Hides the pointer from Input while the result is kept, and then to the end of the touch in progress.
     Subscription Swallow();
+    /// Hides the touch in progress from Input to its end, its release too, as though it had never reached the game:
+    /// for a new stretch of play, which acts only on touches that begin in it, this frame's among them. Widgets and
+    /// triggers still follow the touches that began on them.
+    void IgnoreTouchInProgress();
     bool IsSwallowed() const { return _isSwallowed; }
     /// The pointer as the game sees it.
     const PointerState& GamePointer() const { return _gamePointer; }
@@ -55,7 +59,7 @@ private:
     std::vector<std::string> _pendingKeys, _keys;
     PointerState _pointer, _gamePointer;
     std::shared_ptr<int> _swallowers = std::make_shared<int>(0);
-    bool _isSwallowed = false;
+    bool _isSwallowed = false, _isTouchIgnored = false;
 };
 
 /// The primary pointer in this frame. Presses on widgets count too.

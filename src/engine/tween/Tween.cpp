@@ -249,6 +249,11 @@ bool Tween::IsActive() const {
     return state && !state->IsOver();
 }
 
+bool Tween::IsComplete() const {
+    const auto state = _state.lock();
+    return state && state->shownTime >= state->TotalTime() - TweenState::Tolerance;
+}
+
 void Tween::Pause() const {
     if (const auto state = _state.lock())
         state->isPaused = true;

@@ -93,6 +93,8 @@ public:
 
     /// Neither completed nor killed; a paused one is active.
     bool IsActive() const;
+    /// Played to its end. One inside a sequence is active still, and plays again in the sequence's next loop.
+    bool IsComplete() const;
     void Pause() const;
     void Resume() const;
     /// Stops it where it is.

@@ -12,6 +12,8 @@ class UICompleteCommonController;
 /// measures only if that is switched on again.
 class FrameRateMeter : public Component {
 public:
+    using FrameRateMeterEvent = Subject<std::string>;
+
     explicit FrameRateMeter(float refreshRatePerSec) : _refreshRate(1 / refreshRatePerSec) {}
 
     Observable<std::string> OnUpdateFrameRate() const { return _frameRate.AsObservable(); }
@@ -23,7 +25,7 @@ public:
     void OnUpdate() override;
 
 private:
-    Subject<std::string> _frameRate, _minFrameRate, _maxFrameRate;
+    FrameRateMeterEvent _frameRate, _minFrameRate, _maxFrameRate;
     float _refreshRate; ///< Seconds between reports.
     double _prevTime = 0;
     int _frameCount = 0;

@@ -20,7 +20,7 @@ void LevelDebug::OnCreate() {
 
 void LevelDebug::OnFirstFrame() {
     UIManager::GetInGameBuilder().SetDay(1).Show();
-    _parts.levelController->OnStart();
+    _parts.levelController->Start();
 }
 
 void LevelDebug::OnUpdate() {

@@ -25,9 +25,13 @@ constexpr float EyeHeight = 1.6f, RockRadius = 0.075f;
 /// From the eye.
 constexpr Vector3 HeldRock{0.15f, -0.15f, 0.8f};
 /// From the eye: what the chasers fly at. The wasps are small and many, and swarm just before his face; the three
-/// big bats gather higher and further ahead, so that they pass over his head when he turns to run and are seen
-/// whole in front of him rather than at the lens.
-constexpr Vector3 WaspChasePoint{0, 0.1f, 1}, BatChasePoint{0, 0.9f, 2.6f};
+/// big bats gather a little further ahead and higher, so that they pass over his eyes and are seen whole in front of
+/// him rather than at the lens.
+constexpr Vector3 WaspChasePoint{0, 0.1f, 1}, BatChasePoint{0, 0.5f, 1.5f};
+/// How far ahead of the eye he turns about. When he turns to run, the chasers are still between him and the trees, and
+/// the run is as fast as they are: turning on the spot would leave them behind him, unseen, until the level ends. A
+/// view that swings round this point comes down ahead of them.
+constexpr float TurnPivot = 1;
 /// From the held rock to the targets, which hang at the top of the arc.
 constexpr Vector3 ToTargets{0, Grove::TargetHeight - EyeHeight - HeldRock.y, Grove::TargetDistance - HeldRock.z};
 const float VerticalSpeed = Sqrt(2 * Physics::Gravity * ToTargets.y);
@@ -85,9 +89,10 @@ std::vector<Ref<Transform>> addSightLines(SceneObject& rig) {
 
 Controller::Thrower addThrower(SceneObject& site, FruitType fruitType) {
     SceneObject& player = site.AddChild("Player");
-    SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, 0}});
-    Camera& camera = AddCamera(rig, {{}, {0, 0.11f, 1}, 62});
-    SceneObject& body = AddOwnBodyOf(camera, rig);
+    SceneObject& rig = player.AddChild("HandRig", {{0, EyeHeight, TurnPivot}});
+    SceneObject& eye = rig.AddChild("Eye", {{0, 0, -TurnPivot}});
+    Camera& camera = AddCamera(eye, {{}, {0, 0.11f, 1}, 62});
+    SceneObject& body = AddOwnBodyOf(camera, eye);
     SceneObject& arm =
         AddFirstPersonArm(body, HandSide::Right, {HeldRock + Vector3{0.005f, -0.06f, -0.01f}, {-24, -14, -165}})
             .GetObject();
@@ -101,7 +106,7 @@ Controller::Thrower addThrower(SceneObject& site, FruitType fruitType) {
         .trajectoryController = addArc(body),
         .trajectoryDirections = addSightLines(rig),
         .chaseTransform =
-            rig.AddChild("ChasePoint", {fruitType == FruitType::CoconutBat ? BatChasePoint : WaspChasePoint})
+            eye.AddChild("ChasePoint", {fruitType == FruitType::CoconutBat ? BatChasePoint : WaspChasePoint})
                 .GetTransform(),
     };
 }
@@ -177,13 +182,15 @@ SceneObject& addExclamation(SceneObject& site) {
     return mark;
 }
 
-Controller::Counter addCounter(SceneObject& overlay, char32_t emoji) {
+/// A slot for each hit that can be counted.
+Controller::Counter addCounter(SceneObject& overlay, char32_t emoji, int slots) {
     constexpr float Spacing = 150;
-    const Layout row = Layout::At(Anchor::Top, {0, -270}, {Spacing * RockThrowData::HitsToWin + 40, 160});
+    const Layout row = Layout::At(Anchor::Top, {0, -270}, {Spacing * slots + 40, 160});
     Image& tile = Screens::AddTile(overlay, "Counter", row, Palette::Panel, 70);
     Controller::Counter counter{tile.GetObject()};
-    for (int i = 0; i < RockThrowData::HitsToWin; ++i)
-        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit", {{(i - 1) * Spacing, 0}, {130, 130}},
+    for (int i = 0; i < slots; ++i)
+        counter.images.emplace_back(Screens::AddPicture(tile, "Fruit",
+                                                        {{(i - (slots - 1) / 2.0f) * Spacing, 0}, {130, 130}},
                                                         Screens::EmojiSprite(emoji), Color::White.WithAlpha(0.3f)));
     return counter;
 }
@@ -213,8 +220,8 @@ LevelControllerBase& build(const RockThrowData& data) {
         .gameOffset = offset.GetTransform(),
         .fruitParent = site.AddChild("Targets").GetTransform(),
         .waspParent = site.AddChild("Wasps").GetTransform(),
-        .coconutCounter = addCounter(overlay, U'🥥'),
-        .bananaCounter = addCounter(overlay, U'🍌'),
+        .coconutCounter = addCounter(overlay, U'🥥', data.CountableHits()),
+        .bananaCounter = addCounter(overlay, U'🍌', data.CountableHits()),
         .coconutTemplate = fruitTemplate("CoconutFruit", Grove::CoconutMesh),
         .bananaTemplate = fruitTemplate("BananaFruit", Grove::BananasMesh),
         .beehiveTemplate = fruitTemplate("BeehiveFruit", Props::BeehiveMesh),

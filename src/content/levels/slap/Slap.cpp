@@ -23,9 +23,10 @@ using namespace Screens;
 using namespace SlapArena;
 
 /// The way from the castaway to his opponent, in world axes: the camera looks past his shoulder into the animal's
-/// face.
-const Vector3 FightWay = Vector3{0.93f, 0, 0.37f}.Normalized();
-constexpr Vector3 PlayerPlace{-0.45f, 0, -0.3f};
+/// face. He stands on the opponent's +x side, so that what a level before leaves beside the opponent, on its -x
+/// side, stands clear of him.
+const Vector3 FightWay = Vector3{-0.93f, 0, 0.37f}.Normalized();
+constexpr Vector3 PlayerPlace{0.45f, 0, -0.3f};
 constexpr float HitStarsScale = 0.35f;
 
 float yawOf(Vector3 way) {
@@ -171,11 +172,11 @@ struct FightShots {
 FightShots fightShots() {
     const Vector3 middle = (PlayerPlace + enemyPlace()) / 2;
     return {
-        .opening = {middle + Vector3{0.3f, 2.5f, -6.4f}, middle + Vector3{0.1f, 0.55f, 0}, 46},
-        .turns = {middle + Vector3{0.4f, 2.1f, -5.3f}, middle + Vector3{0.05f, 0.5f, 0}, 46},
-        .dash = {middle + Vector3{-0.8f, 2.6f, -6.5f}, middle + Vector3{1.0f, 0.5f, 1.5f}, 50},
-        .win = {PlayerPlace + Vector3{2.6f, 1.6f, -2.6f}, PlayerPlace + Vector3{0.15f, 0.75f, 0}, 44},
-        .loss = {middle + Vector3{0.2f, 1.9f, -5.0f}, middle + Vector3{-0.35f, 0.5f, 0}, 46},
+        .opening = {middle + Vector3{-0.3f, 2.5f, -6.4f}, middle + Vector3{-0.1f, 0.55f, 0}, 46},
+        .turns = {middle + Vector3{-0.4f, 2.1f, -5.3f}, middle + Vector3{-0.05f, 0.5f, 0}, 46},
+        .dash = {middle + Vector3{0.8f, 2.6f, -6.5f}, middle + Vector3{-1.0f, 0.5f, 1.5f}, 50},
+        .win = {PlayerPlace + Vector3{-2.6f, 1.6f, -2.6f}, PlayerPlace + Vector3{-0.15f, 0.75f, 0}, 44},
+        .loss = {middle + Vector3{-0.2f, 1.9f, -5.0f}, middle + Vector3{0.35f, 0.5f, 0}, 46},
     };
 }
 
@@ -193,8 +194,8 @@ LevelControllerBase& build() {
     CameraBrain& brain = AddBrain(root, 0.5f);
     SceneObject& overlay = AddOverlayOf(brain.OutputCamera(), root);
     SceneObject& header = AddWidget(overlay, "BattleHeader").GetObject();
-    HealthGauge& playerGauge = addHealthGauge(header, "PlayerHealth", -1);
-    HealthGauge& enemyGauge = addHealthGauge(header, "EnemyHealth", 1);
+    HealthGauge& playerGauge = addHealthGauge(header, "PlayerHealth", 1);
+    HealthGauge& enemyGauge = addHealthGauge(header, "EnemyHealth", -1);
     SceneObject& hitStars = addHitStars(root);
     Player& player = addPlayer(root, playerGauge, hitStars);
     Enemy& enemy = addEnemy(root, enemyGauge, hitStars);
@@ -206,12 +207,12 @@ LevelControllerBase& build() {
             {
                 .camera = brain.OutputCamera(),
                 .brain = brain,
-                .defaultCam = addFollowingCamera(root, "DefaultCamera", shots.opening, 10, follow, true),
-                .player = addFollowingCamera(root, "PlayerCamera", shots.turns, 11, follow),
-                .enemy = addFollowingCamera(root, "EnemyCamera", shots.turns, 12, follow),
-                .win = addFollowingCamera(root, "WinCamera", shots.win, 14, follow),
-                .dash = addFollowingCamera(root, "DashCamera", shots.dash, 13, follow),
-                .loss = addFollowingCamera(root, "LossCamera", shots.loss, 14, follow),
+                .defaultVCam = addFollowingCamera(root, "DefaultCamera", shots.opening, 10, follow, true),
+                .playerVCam = addFollowingCamera(root, "PlayerCamera", shots.turns, 11, follow),
+                .enemyVCam = addFollowingCamera(root, "EnemyCamera", shots.turns, 12, follow),
+                .winVCam = addFollowingCamera(root, "WinCamera", shots.win, 14, follow),
+                .dashVCam = addFollowingCamera(root, "DashCamera", shots.dash, 13, follow),
+                .lossVCam = addFollowingCamera(root, "LossCamera", shots.loss, 14, follow),
             },
         .player = player,
         .enemy = enemy,

@@ -21,6 +21,11 @@ namespace {
 constexpr int FramesPerStone = 2, StonesBeforeNext = 10;
 constexpr float RayLength = 20;
 constexpr float PlainFinishSeconds = 1, AnimatedFinishSeconds = 3;
+/// A finger held still lays stone after stone on one spot. Once a patch of ground, a third of a stone across, holds a
+/// second's stones, the heap looks as it will however many follow, so later stones there are counted but not drawn: a
+/// long hold then costs no more drawing than a short one.
+constexpr int StonesSeenInAPatch = 30;
+constexpr float PatchesAcrossAStone = 3;
 
 } // namespace
 
@@ -56,6 +61,7 @@ void SosGameController::enterGame() {
     _stoneArea = SceneObject::Create("StoneArea")
                      .AddComponent<InstancedRenderer>({.mesh = stone.GetMesh(), .materials = stone.Materials()});
     GlobalObjectManager::Instance().RegisterTransform(GlobalObjectName::Sos, _stoneArea->GetTransform());
+    _stonesInPatch.clear();
 
     _isNextClick = _isRetryClick = false;
     _parts.message->SetText(_levelData->message);
@@ -89,9 +95,15 @@ std::optional<Vector3> SosGameController::groundUnderFinger() const {
 
 void SosGameController::layStone(Vector3 point) {
     const Vector3 angles{Random::Range(0, 360), Random::Range(0, 360), Random::Range(0, 360)};
+    Haptics::Play(HapticPattern::Selection);
+
+    const Vector3 stoneSize = _parts.stoneTemplate->WorldBounds().Size();
+    const float patchSize = Min(stoneSize.x, stoneSize.z) / PatchesAcrossAStone;
+    const std::pair patch{static_cast<int>(Floor(point.x / patchSize)), static_cast<int>(Floor(point.z / patchSize))};
+    if (++_stonesInPatch[patch] > StonesSeenInAPatch)
+        return;
     const Placement pose{point, angles, _parts.stoneTemplate->GetTransform().LocalScale()};
     _stoneArea->Instances().push_back({.pose = pose.ToMatrix()});
-    Haptics::Play(HapticPattern::Selection);
 }
 
 Task<> SosGameController::retryTask() {

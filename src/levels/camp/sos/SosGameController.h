@@ -3,6 +3,8 @@
 #include "framework/LevelControllerBase.h"
 #include "framework/SimpleStateMachine.h"
 
+#include <map>
+
 namespace Keldor {
 class Button;
 class InstancedRenderer;
@@ -63,6 +65,8 @@ private:
     Definition _parts;
     SimpleStateMachine<State> _stateMachine;
     Ref<InstancedRenderer> _stoneArea;
+    /// Stones laid in each patch of the stone area, a few to a stone's width, by the patch's column and row.
+    std::map<std::pair<int, int>, int> _stonesInPatch;
     const SosData* _levelData = nullptr;
     bool _isNextClick = false, _isRetryClick = false, _isCompleted = false;
 };

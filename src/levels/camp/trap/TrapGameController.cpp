@@ -147,14 +147,14 @@ void GrillGame::OnAwake() {
 
 void GrillGame::OnStart() {
     _definition.gameController->GetObject().SetActive(true);
-    _definition.gameController->OnStart();
+    _definition.gameController->Start();
 }
 
-Task<> GrillGame::MainLoopTask(Observable<> onProceedLevelInternally, CancellationToken token) {
+Task<> GrillGame::MainLoopTask(Observable<> onProceedLevelInternallyAsync, CancellationToken token) {
     Grill::GrillGameController& grill = *_definition.gameController;
     while (!grill.IsLevelCompleted()) {
         if (grill.IsProceedLevelInternallyRequested()) {
-            co_await onProceedLevelInternally.FirstAsync(token);
+            co_await onProceedLevelInternallyAsync.FirstAsync(token);
             grill.OnCompleteProceedLevelInternally();
         }
         co_await WaitUntil([this] { return IsActiveAndEnabled(); }, token);

@@ -119,8 +119,8 @@ public:
     VirtualCamera& GetCamera() const;
     void OnAwake();
     void OnStart();
-    /// Ends when the grill has; each of its requests waits for a value of `onProceedLevelInternally`.
-    Task<> MainLoopTask(Observable<> onProceedLevelInternally, CancellationToken token);
+    /// Ends when the grill has; each of its requests waits for a value of `onProceedLevelInternallyAsync`.
+    Task<> MainLoopTask(Observable<> onProceedLevelInternallyAsync, CancellationToken token);
 
 private:
     Definition _definition;

@@ -35,7 +35,8 @@ Task<DrawDuelGame::Result> DrawDuelGame::MainLoopTask(CancellationToken token) {
     _parts.enemy->ShowGauge();
 
     const CancellationToken deathToken = IObservableExtensions::ToCancellationToken(
-        Merge(_parts.player->IsDead(), _parts.enemy->IsDead()).Where([](bool isDead) { return isDead; }).First(), true);
+        Merge(_parts.player->IsDead(), _parts.enemy->IsDead()).Where([](bool isDead) { return isDead; }).First(), true,
+        *this);
     // Each blow is felt, the castaway's own more softly; only for as long as this duel lasts.
     const Lifetime duel;
     _parts.player->Hp().AsObservable().Skip(1).Subscribe(duel, [](int) { Haptics::Play(HapticPattern::MediumImpact); });

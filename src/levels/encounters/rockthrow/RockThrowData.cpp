@@ -2,6 +2,8 @@
 
 #include "engine/data/DataNode.h"
 
+#include <algorithm>
+
 namespace Keldor::RockThrow {
 
 FruitData::FruitData(const DataNode& node)
@@ -14,6 +16,12 @@ RockThrowData::RockThrowData(const DataNode& node) : fruitType(node["FruitType"]
     const bool isWonByCounting = fruitType == FruitType::Coconut || fruitType == FruitType::Banana;
     allFruits = node["AllFruits"].List<FruitData>(isWonByCounting ? HitsToWin : 1);
     node["AllFruits"].Require(fruitType != FruitType::Beehive || allFruits.size() == 1, "exactly one hive");
+}
+
+int RockThrowData::CountableHits() const {
+    if (fruitType == FruitType::BananaGorilla || fruitType == FruitType::Beehive)
+        return 1;
+    return std::min(HitsToWin, static_cast<int>(allFruits.size()));
 }
 
 } // namespace Keldor::RockThrow

@@ -19,6 +19,9 @@ struct RockThrowData : LevelDataBase {
 
     bool HasBananas() const { return fruitType == FruitType::Banana || fruitType == FruitType::BananaGorilla; }
     bool HasCoconuts() const { return fruitType == FruitType::Coconut || fruitType == FruitType::CoconutBat; }
+    /// The most hits that can be counted: every fruit after the gorilla's first banana is locked, and the hive is the
+    /// only target of its kind.
+    int CountableHits() const;
 
     FruitType fruitType;
     std::vector<FruitData> allFruits;

@@ -56,8 +56,13 @@ void Chaser::chase() {
 }
 
 void Chaser::faceTarget() {
-    if (_currentState != State::Idle)
-        GetTransform().LookAt(_chaseTransform->Position());
+    // A chaser that has caught up steps back and forth across its point; turning to it then would turn it about every
+    // frame.
+    if (_currentState == State::Idle)
+        return;
+    const Vector3 target = _chaseTransform->Position();
+    if (Distance(GetTransform().Position(), target) > _chaseSpeed * Time::Delta())
+        GetTransform().LookAt(target);
 }
 
 RockThrowBatController::RockThrowBatController(Animator& animator) : _animator(animator) {}

@@ -113,10 +113,10 @@ void HealthGauge::Setup(const std::string& name, int health) {
 
 Routine HealthGauge::DoAnimation(const IFighter& fighter) {
     const int current = ShownHealth(), health = fighter.Health();
-    _popDamage = {PopDamage(current - health), true};
-    _helthDown = {HelthDown(current, health), true};
-    _changeGreenGauge = {ChangeGreenGauge(health), true};
-    _changeRedGauge = {ChangeRedGauge(health), true};
+    _animationPopDamage = {PopDamage(current - health), true};
+    _animationHelthDown = {HelthDown(current, health), true};
+    _animationChangeGreenGauge = {ChangeGreenGauge(health), true};
+    _animationChangeRedGauge = {ChangeRedGauge(health), true};
     _playCount = 4;
     while (_playCount > 0)
         co_yield Rest::Frame();
@@ -133,11 +133,11 @@ bool HealthGauge::step(Animation& animation) {
 void HealthGauge::OnUpdate() {
     if (_playCount <= 0)
         return;
-    step(_popDamage);
-    step(_helthDown);
-    step(_changeGreenGauge);
-    if (!_changeGreenGauge.isRunning)
-        step(_changeRedGauge);
+    step(_animationPopDamage);
+    step(_animationHelthDown);
+    step(_animationChangeGreenGauge);
+    if (!_animationChangeGreenGauge.isRunning)
+        step(_animationChangeRedGauge);
 }
 
 Routine HealthGauge::PopDamage(int value) {

@@ -129,7 +129,7 @@ private:
     std::string _name;
     int _max = 0, _min = 0;
     int _playCount = 0;
-    Animation _popDamage, _helthDown, _changeGreenGauge, _changeRedGauge;
+    Animation _animationPopDamage, _animationHelthDown, _animationChangeGreenGauge, _animationChangeRedGauge;
 };
 
 } // namespace Keldor::Slap

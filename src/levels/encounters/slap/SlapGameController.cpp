@@ -102,8 +102,8 @@ void SlapGameController::Initialize() {
         }
     }
     setupFighters();
-    _parts.cameras.player->SetEnabled(false);
-    _parts.cameras.enemy->SetEnabled(false);
+    _parts.cameras.playerVCam->SetEnabled(false);
+    _parts.cameras.enemyVCam->SetEnabled(false);
     _parts.battleHeader->SetActive(false);
 }
 
@@ -114,8 +114,8 @@ void SlapGameController::placeFight(Vector3 target) {
     const Vector3 playerPosition = target - offset, delta = playerPosition - player.Position();
     enemy.SetPosition(target);
     player.SetPosition(playerPosition);
-    _parts.cameras.defaultCam->JumpWithTarget(delta);
-    Transform &camera = _parts.cameras.camera->GetTransform(), &opening = _parts.cameras.defaultCam->GetTransform();
+    _parts.cameras.defaultVCam->JumpWithTarget(delta);
+    Transform &camera = _parts.cameras.camera->GetTransform(), &opening = _parts.cameras.defaultVCam->GetTransform();
     camera.SetPosition(opening.Position());
     camera.SetRotation(opening.Rotation());
 }
@@ -194,13 +194,13 @@ void SlapGameController::checkNextState() {
     case State::None: return;
     case State::PlayerTurn:
     case State::EnemyTurn:
-        cameras.enemy->SetEnabled(false);
-        cameras.player->SetEnabled(true);
+        cameras.enemyVCam->SetEnabled(false);
+        cameras.playerVCam->SetEnabled(true);
         _battle = _nextState == State::PlayerTurn ? PlayerTurn() : EnemyTurn();
         break;
     case State::Success:
-        cameras.player->SetEnabled(false);
-        cameras.enemy->SetEnabled(false);
+        cameras.playerVCam->SetEnabled(false);
+        cameras.enemyVCam->SetEnabled(false);
         _gameEnd = GameEndWin();
         _parts.battleHeader->SetActive(false);
         break;
@@ -245,16 +245,16 @@ Routine SlapGameController::EnemyTurn() {
 }
 
 Routine SlapGameController::GameEndWin() {
-    _parts.cameras.dash->SetEnabled(true);
+    _parts.cameras.dashVCam->SetEnabled(true);
     StartRoutine(*_parts.enemy, _parts.enemy->Death());
     co_yield ActTimer(BeforeWinCamera);
-    _parts.cameras.win->SetEnabled(true);
+    _parts.cameras.winVCam->SetEnabled(true);
     co_yield ActTimer(BeforeVictory);
     co_yield _parts.player->Victory();
 }
 
 Routine SlapGameController::GameEndLoss() {
-    _parts.cameras.loss->SetEnabled(true);
+    _parts.cameras.lossVCam->SetEnabled(true);
     StartRoutine(*_parts.player, _parts.player->Death());
     co_yield ActTimer(BeforeEnemyVictory);
     co_yield _parts.enemy->Victory();

@@ -48,9 +48,9 @@ public:
     struct Cameras {
         Ref<Camera> camera;
         Ref<CameraBrain> brain;
-        /// Frames the fight from the start; `player` is enabled during both turns; `dash` and `win` frame the win,
-        /// `loss` the loss. `enemy` is only ever switched off.
-        Ref<VirtualCamera> defaultCam, player, enemy, win, dash, loss;
+        /// Frames the fight from the start; `playerVCam` is enabled during both turns; `dashVCam` and `winVCam` frame
+        /// the win, `lossVCam` the loss. `enemyVCam` is only ever switched off.
+        Ref<VirtualCamera> defaultVCam, playerVCam, enemyVCam, winVCam, dashVCam, lossVCam;
     };
 
     struct Definition {

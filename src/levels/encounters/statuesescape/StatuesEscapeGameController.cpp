@@ -39,10 +39,9 @@ void StatuesEscapeGameController::OnAwake() {
     _stateMachine.RegisterAction(State::None, {});
     _stateMachine.RegisterAction(State::Tutorial, [this] { enterTutorial(); }, [this](float) { updateTutorial(); });
     _stateMachine.RegisterAction(
-        State::Game, [this] { enterGame(); }, [this](float) { updateGame(); },
-        [this] { _parts.player->SetOperatable(false); });
-    _stateMachine.RegisterAction(State::Success, [this] { successTask().Detach(*this); });
-    _stateMachine.RegisterAction(State::Failure, [this] { failureTask().Detach(*this); });
+        State::Game, [this] { enterGame(); }, [this](float) { updateGame(); }, [this] { exitGame(); });
+    _stateMachine.RegisterAction(State::Success, [this] { enterSuccess().Detach(*this); });
+    _stateMachine.RegisterAction(State::Failure, [this] { enterFailure().Detach(*this); });
     _stateMachine.ChangeState(State::None);
 }
 
@@ -83,7 +82,11 @@ void StatuesEscapeGameController::updateGame() {
         _stateMachine.ChangeState(State::Failure);
 }
 
-Task<> StatuesEscapeGameController::successTask() {
+void StatuesEscapeGameController::exitGame() {
+    _parts.player->SetOperatable(false);
+}
+
+Task<> StatuesEscapeGameController::enterSuccess() {
     _state = State::Success;
     co_await Delay(SuccessPause);
     _parts.camera->PlaySuccess();
@@ -92,7 +95,7 @@ Task<> StatuesEscapeGameController::successTask() {
     _isCompleted = true;
 }
 
-Task<> StatuesEscapeGameController::failureTask() {
+Task<> StatuesEscapeGameController::enterFailure() {
     _state = State::Failure;
     const Vector3 strike = _parts.player->GetTransform().Position() + Vector3::Up * StrikeHeight;
     _attacker->AttackPlayer(strike);

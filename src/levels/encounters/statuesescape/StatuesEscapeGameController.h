@@ -55,8 +55,9 @@ private:
     void updateTutorial();
     void enterGame();
     void updateGame();
-    Task<> successTask();
-    Task<> failureTask();
+    void exitGame();
+    Task<> enterSuccess();
+    Task<> enterFailure();
 
     Definition _parts;
     bool _isCompleted = false, _isFailed = false;

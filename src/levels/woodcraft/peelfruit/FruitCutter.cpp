@@ -18,7 +18,7 @@ void AddShell(SceneObject& piece) {
 
 void FruitCutter::OnFirstFrame() {
     _cutter = GetObject().GetComponent<Cutter>();
-    _cutter->OnCutted.Subscribe(*this, [this](const Cutter::Result& result) { onCutted(result); });
+    _cutter->OnCutted.Subscribe(*this, [this](const Cutter::Result& result) { onCuttedHandler(result); });
     _parts.target->SetCutMaterial(_parts.cutMaterial);
     const Transform& fruit = _parts.target->GetTransform();
     _fruitStartPos = fruit.LocalPosition();
@@ -33,7 +33,7 @@ void FruitCutter::Cut() {
             _parts.target.Get(), GetTransform().Position(), -GetTransform().Up(),
             [self](bool success, const Pieces& pieces, const CutterPlane&, const std::any&) {
                 if (self)
-                    self->cutted(success, pieces);
+                    self->cuttedHandler(success, pieces);
             },
             GetObject().Name());
     }
@@ -53,14 +53,14 @@ void FruitCutter::flyCutEffect() {
     copy.SetActive(true);
 }
 
-void FruitCutter::onCutted(const Cutter::Result& result) {
+void FruitCutter::onCuttedHandler(const Cutter::Result& result) {
     if (result.pieces.size() < 2)
         return;
     result.pieces[0]->GetTransform().Parent()->Translate(Vector3::Down * PartingStep);
     result.pieces[1]->GetTransform().Parent()->Translate(Vector3::Up * PartingStep);
 }
 
-void FruitCutter::cutted(bool success, const Pieces& pieces) {
+void FruitCutter::cuttedHandler(bool success, const Pieces& pieces) {
     _isCutting = false;
     if (!success || pieces.size() < 2) {
         OnSliceComplete.Emit(nullptr);

@@ -54,8 +54,8 @@ public:
     void OnFirstFrame() override;
 
 private:
-    void onCutted(const MeshCutter::Cutter::Result& result);
-    void cutted(bool success, const MeshCutter::Pieces& pieces);
+    void onCuttedHandler(const MeshCutter::Cutter::Result& result);
+    void cuttedHandler(bool success, const MeshCutter::Pieces& pieces);
     void flyCutEffect();
 
     Definition _parts;

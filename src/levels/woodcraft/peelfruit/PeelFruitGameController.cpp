@@ -180,7 +180,7 @@ Task<> PeelFruitGameController::winTask(CancellationToken token) {
     _parts.shakeController->StopShaking();
     _currentState = State::Win;
     _parts.swipeFastTutorialController->Hide();
-    fruit().juice->Play();
+    fruit().juiceParticleSystem->Play();
     Haptics::Play(HapticPattern::HeavyImpact);
     co_await Delay(WinSeconds, token);
     _isLevelCompleted = true;

@@ -30,7 +30,7 @@ public:
         FruitCutter::Definition knife;
         /// The parts of the fruit that the knife never reaches; they turn with it. Not empty.
         std::vector<Ref<Transform>> bottomFruits;
-        Ref<ParticleSystem> juice;
+        Ref<ParticleSystem> juiceParticleSystem;
     };
 
     struct Definition {
