@@ -66,6 +66,30 @@ protected:
         EXPECT_EQ(Play().GetOutcome() == Outcome::Won, endsByItself);
     }
 
+    /// Random input breaks into the bot's play at a random moment; the bot is started again and wins from whatever that
+    /// left. A loss that the burst brought about is retried, and only a loss of its own counts against the bot.
+    void expectWinsAfterABurstAtAnyMoment() {
+        for (int seed = 301; seed <= scaled(308, 301); ++seed) {
+            const Playtest::Playthrough::Options options{.seed = static_cast<std::uint64_t>(seed)};
+            // A run with the same seed plays alike until the burst, which therefore comes before the level ends.
+            Open(GetParam(), options);
+            Play().PlayLevel();
+            RandomGenerator random(seed);
+            const double moment = random.Range(0, static_cast<float>(Time::RealNow()));
+            SCOPED_TRACE(testing::Message() << "--seed " << seed << ", a burst at " << moment << " s");
+
+            Open(GetParam(), options);
+            Play().PlayUntil([&] { return Time::RealNow() >= moment; });
+            ASSERT_FALSE(Level().IsLevelCompleted() || Level().IsLevelFailed());
+            Play().BreakIn(random);
+            EXPECT_NO_THROW(Play().PlayUntil([] {
+                return std::ranges::any_of(Playtest::LevelsInScene(),
+                                           [](const LevelControllerBase* level) { return level->IsLevelCompleted(); });
+            }));
+            EXPECT_EQ(Play().Losses(), 0);
+        }
+    }
+
     void expectLeavesNothingBehind(double seconds) {
         SCOPED_TRACE(testing::Message() << "destroyed after " << seconds << " s");
         Open(GetParam(), {.fps = 30});
@@ -96,6 +120,10 @@ TEST_P(EveryLevel, IsWonAtThirtyFramesAndCanBeDestroyedAtAnyTime) {
     const int cuts = scaled(6, 3);
     for (int i = 1; i <= cuts; ++i)
         expectLeavesNothingBehind(duration * i / (cuts + 0.5));
+}
+
+TEST_P(EveryLevel, IsWonAfterABurstOfRandomInputAtAnyMoment) {
+    expectWinsAfterABurstAtAnyMoment();
 }
 
 using LevelAssets = GameTest;

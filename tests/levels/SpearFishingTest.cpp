@@ -180,7 +180,7 @@ TEST_F(SpearFishingTest, TheThrowingHandHoldsTheSpearAllTheWayUpFromTheWhittling
     EXPECT_LT(Distance(hand.GetTransform().LocalPosition(), Vector3::Zero), 0.0001f);
 }
 
-TEST_F(SpearFishingTest, ASpearThrownOnItsWayUpLeavesTheHandBehind) {
+TEST_F(SpearFishingTest, ASpearThrownOnItsWayUpLeavesTheHandBehindAndTheNextSpearHasItsMark) {
     OpenAndStart("SpearFish");
     Whittle(SpearFishingGameController::SlicesBeforeNext + 1);
     Game().Parts().nextButton->Invoke();
@@ -193,6 +193,10 @@ TEST_F(SpearFishingTest, ASpearThrownOnItsWayUpLeavesTheHandBehind) {
     const Transform& hand = Game().Parts().throwingHand->GetTransform();
     EXPECT_TRUE(hand.GetObject().IsActiveInHierarchy());
     EXPECT_LT(Distance(hand.LocalPosition(), Vector3::Zero), 0.0001f);
+    // The raise was cut short, but the spear now in hand is ready, and the reticle shows where it will fly.
+    EXPECT_TRUE(Game().Parts().targetImage->IsEnabled());
+    Play().Wait(2);
+    EXPECT_TRUE(Game().Parts().targetImage->IsEnabled());
 }
 
 TEST_F(SpearFishingTest, ADragTurnsTheViewWithinItsLimits) {

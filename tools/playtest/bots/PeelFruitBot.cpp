@@ -9,6 +9,8 @@ using State = PeelFruitGameController::State;
 
 /// Pixels of one stroke: well past what counts as a swipe.
 constexpr float Stroke = 260;
+/// Of one stroke of the shake, across the screen.
+constexpr float ShakeSeconds = 0.25f;
 constexpr Vector2 SwipeStart{300, 970}, ShakeStart{670, 860};
 
 Task<> peel(Bot& bot, const PeelFruitGameController& level) {
@@ -22,11 +24,14 @@ Task<> peel(Bot& bot, const PeelFruitGameController& level) {
         co_await bot.Wait(0.3f);
     }
     bot.Phase("shaking");
+    // A change of direction counts from where the last one was seen, which earlier strokes may have left anywhere: from
+    // one edge of the screen to the other, a stroke passes it. Aimed past the edge, the finger stops at it.
     co_await bot.Press(ShakeStart);
-    float direction = -1;
+    bool isLeftwards = true;
     while (level.CurrentState() == State::FinalSlicing) {
-        co_await bot.MoveBy({direction * Stroke, 0}, 0.12f);
-        direction = -direction;
+        const float edge = isLeftwards ? -2 * Hand::PixelError : Screen::Width + 2 * Hand::PixelError;
+        co_await bot.MoveTo({edge, ShakeStart.y}, ShakeSeconds);
+        isLeftwards = !isLeftwards;
     }
     co_await bot.Release();
     bot.Phase("opened");

@@ -1,7 +1,6 @@
 #include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/spline/Spline.h"
-#include "engine/widgets/Image.h"
 #include "levels/camp/spearfishing/FishController.h"
 #include "levels/camp/spearfishing/MyCutter.h"
 #include "levels/camp/spearfishing/SharkController.h"
@@ -99,10 +98,14 @@ Task<> whittle(Bot& bot, const SpearFishingGameController& level) {
     bot.Phase("whittled");
 }
 
+/// A spear is in hand and up in the ready pose, where it sways. Whether the reticle shows does not matter: a throw
+/// works without it.
 bool isReadyToThrow(const SpearFishingGameController& level) {
+    constexpr float ReadyWithin = SpearController::SwayDistance + 0.05f;
     const Ref<SpearController> spear = level.SpearInHand();
     return level.CurrentState() != State::Fishing ||
-           (spear && spear->GetObject().IsActiveInHierarchy() && level.Parts().targetImage->IsEnabled());
+           (spear && spear->GetObject().IsActiveInHierarchy() &&
+            Distance(spear->GetTransform().Position(), level.Parts().huntingTransform->Position()) < ReadyWithin);
 }
 
 Task<> throwSpears(Bot& bot, const SpearFishingGameController& level) {

@@ -130,17 +130,22 @@ float safestX(const StatuesEscapeGameController& level, LaneReader& lanes, float
 
 /// Dodges every bird to win, or meets them to lose.
 Task<> dodgeOrMeet(Bot& bot, const StatuesEscapeGameController& level, bool isDodging) {
-    co_await bot.Wait(1);
+    // Once the birds are on their way, there is no time to stand and look.
+    if (level.CurrentState() < EscapeState::Game)
+        co_await bot.Wait(1);
     const Transform& castaway = level.Parts().player->GetTransform();
-    co_await bot.Press(DragStart);
-    const float startX = castaway.LocalPosition().x;
     const float pixelsPerMetre = Screen::Width / StatuesEscapePlayerController::WORLD_WIDTH;
+    // The drag moves the castaway from where he stands: pressed as far from the middle as he is, the finger can reach
+    // either end of the field, wherever earlier drags have left him.
+    const Vector2 press{DragStart.x + castaway.LocalPosition().x * pixelsPerMetre, DragStart.y};
+    co_await bot.Press(press);
+    const float startX = castaway.LocalPosition().x;
     bot.Phase("dodging");
     LaneReader lanes;
     co_await bot.Steer(
         [&] {
             const float x = safestX(level, lanes, castaway.LocalPosition().x, !isDodging);
-            return Vector2{DragStart.x + (x - startX) * pixelsPerMetre, DragStart.y};
+            return Vector2{press.x + (x - startX) * pixelsPerMetre, press.y};
         },
         [&] { return level.CurrentState() >= EscapeState::Success; });
     co_await bot.Release();

@@ -1,3 +1,4 @@
+#include "engine/physics/RigidBody.h"
 #include "engine/widgets/Button.h"
 #include "levels/camp/grill/GrillGameController.h"
 #include "levels/camp/trap/TrapGame.h"
@@ -52,20 +53,40 @@ Task<> choose(Bot& bot, const TrapGameController& level) {
     co_await GrillFood(bot, grill);
 }
 
+/// The basket has been pulled down, by the bot or by an earlier tap: the walk has stopped, and there is no more to do
+/// before the outcome.
+bool hasDropped(const TrapGame& trap) {
+    const Transform* basket = trap.GetTransform().Find("Basket");
+    return basket && !basket->GetObject().GetComponent<RigidBody>()->IsKinematic();
+}
+
 Task<> catchAnimal(Bot& bot, const TrapGameController& level) {
     co_await setTrap(bot, level);
-    const AnimalController& animal = level.GetObject().GetComponentInChildren<TrapGame>()->GetAnimal();
-    co_await bot.Notice([&] { return animal.WaypointValue() >= animal.CatchableWaypointRange().Min() + CatchLead; });
-    co_await bot.Tap(Screen::Center);
-    bot.Phase("caught");
+    const TrapGame& trap = *level.GetObject().GetComponentInChildren<TrapGame>();
+    const AnimalController& animal = trap.GetAnimal();
+    co_await bot.Notice([&] {
+        return hasDropped(trap) || animal.WaypointValue() >= animal.CatchableWaypointRange().Min() + CatchLead;
+    });
+    if (hasDropped(trap)) {
+        bot.Phase("dropped");
+    } else {
+        co_await bot.Tap(Screen::Center);
+        bot.Phase("caught");
+    }
     co_await choose(bot, level);
 }
 
-/// Pulls far too early, and the animal runs off.
+/// Pulls far too early, and the animal runs off. A catch that came before is played out.
 Task<> scareAnimal(Bot& bot, const TrapGameController& level) {
     co_await setTrap(bot, level);
     const TrapGame& trap = *level.GetObject().GetComponentInChildren<TrapGame>();
-    co_await bot.Notice([&] { return trap.GetAnimal().WaypointValue() > trap.GetSettings().minWaypointToPull + 0.2f; });
+    co_await bot.Notice([&] {
+        return hasDropped(trap) || trap.GetAnimal().WaypointValue() > trap.GetSettings().minWaypointToPull + 0.2f;
+    });
+    if (hasDropped(trap)) {
+        co_await choose(bot, level);
+        co_return;
+    }
     co_await bot.Tap(Screen::Center);
     bot.Phase("scared");
 }

@@ -22,16 +22,17 @@ struct Habits {
 /// The player at one level or screen. It may read the scene, but acts only through its hand.
 class Bot : public Hand {
 public:
-    Bot(Player& player, Finger& finger, std::function<bool()> isHeldBack)
-        : Hand(finger, std::move(isHeldBack)), _player(player) {}
+    /// `phases` are those reached so far in the level or screen, by this bot or by one that played it before.
+    Bot(Player& player, Finger& finger, std::function<bool()> isHeldBack, std::vector<std::string>& phases)
+        : Hand(finger, std::move(isHeldBack)), _player(player), _phases(phases) {}
 
     const Habits& GetHabits() const;
-    /// Names the phase that play has reached. The first time counts as progress, and takes a picture.
+    /// Names the phase that play has reached. The first time in the level counts as progress, and takes a picture.
     void Phase(const std::string& name);
 
 private:
     Player& _player;
-    std::vector<std::string> _phases;
+    std::vector<std::string>& _phases;
 };
 
 /// Plays one kind of level, from the moment its camera is in view until it is won or lost. Define one as a constant in

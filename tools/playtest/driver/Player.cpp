@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Keldor::Playtest {
 namespace {
@@ -31,7 +32,7 @@ Player::Player(Habits habits, std::uint64_t seed, std::function<void(const std::
     : _habits(habits), _finger(seed), _onProgress(std::move(onProgress)), _lastProgressTime(Time::RealNow()) {}
 
 void Player::Look() {
-    _turns.remove_if([this](const Turn& turn) { return isOver(turn); });
+    watch();
     if (Time::RealNow() < _nextLookTime)
         return;
     _nextLookTime = Time::RealNow() + LookInterval;
@@ -45,6 +46,13 @@ void Player::Look() {
             takeUp(*level);
 }
 
+void Player::BreakIn() {
+    LetGo();
+    for (LevelControllerBase* level : LevelsInScene())
+        if (!level->IsLevelCompleted() && !level->IsLevelFailed())
+            showingOf(level, nullptr).isBrokenInto = true;
+}
+
 void Player::NoteProgress(const std::string& what) {
     _lastProgress = what;
     _lastProgressTime = Time::RealNow();
@@ -53,8 +61,8 @@ void Player::NoteProgress(const std::string& what) {
 
 std::string Player::ScreenName() const {
     for (auto turn = _turns.rbegin(); turn != _turns.rend(); ++turn)
-        if (turn->screen)
-            return turn->screen->Name();
+        if (turn->showing.screen)
+            return turn->showing.screen->Name();
     return {};
 }
 
@@ -68,42 +76,64 @@ std::string Player::Trouble() const {
                        levels.empty() ? "no level" : NameOf(*levels.back()), _lastProgress);
 }
 
-bool Player::isOver(const Turn& turn) {
-    if (turn.screen)
-        return !turn.screen->IsActiveInHierarchy();
-    if (!turn.level)
-        return true;
-    if (turn.level->IsLevelCompleted()) {
-        _lossesInARow = 0;
-        return true;
+void Player::watch() {
+    for (Showing& showing : _showings) {
+        const LevelControllerBase* level = showing.level.Get();
+        if (!level || showing.hasEnded || !(level->IsLevelCompleted() || level->IsLevelFailed()))
+            continue;
+        showing.hasEnded = true;
+        _lastProgressTime = Time::RealNow();
+        if (level->IsLevelCompleted()) {
+            _lossesInARow = 0;
+        } else if (!showing.isBrokenInto) {
+            ++_losses;
+            ++_lossesInARow;
+        }
     }
-    if (turn.level->IsLevelFailed()) {
-        ++_losses;
-        ++_lossesInARow;
-        return true;
-    }
-    return false;
+    // A level that is open again after its end, as the camp is on the next day, begins another attempt.
+    const auto isGone = [](const Showing& showing) {
+        if (showing.screen)
+            return !showing.screen->IsActiveInHierarchy();
+        const LevelControllerBase* level = showing.level.Get();
+        return !level || (showing.hasEnded && !level->IsLevelCompleted() && !level->IsLevelFailed());
+    };
+    _turns.remove_if([&](const Turn& turn) { return isGone(turn.showing) || turn.showing.hasEnded; });
+    _showings.remove_if(isGone);
+}
+
+Player::Showing& Player::showingOf(LevelControllerBase* level, SceneObject* screen) {
+    for (Showing& showing : _showings)
+        if (level ? showing.level.Get() == level : showing.screen.Get() == screen)
+            return showing;
+    Showing& showing = _showings.emplace_back();
+    if (level)
+        showing.level = *level;
+    else
+        showing.screen = *screen;
+    return showing;
 }
 
 void Player::takeUp(LevelControllerBase& level) {
-    if (std::ranges::any_of(_turns, [&](const Turn& turn) { return turn.level.Get() == &level; }))
+    if (std::ranges::any_of(_turns, [&](const Turn& turn) { return turn.showing.level.Get() == &level; }))
         return;
     const LevelBot* bot = LevelBot::For(level);
     if (!bot)
         return;
-    Turn& turn = _turns.emplace_back(*this, [this] { return !ScreenName().empty(); });
-    turn.level = level;
-    NoteProgress("start");
+    Showing& showing = showingOf(&level, nullptr);
+    if (!std::exchange(showing.isTakenUp, true))
+        NoteProgress("start");
+    Turn& turn = _turns.emplace_back(*this, [this] { return !ScreenName().empty(); }, showing);
     const bool shouldLose = _habits.losesFirst && bot->lose && _lossesInARow == 0;
     run(turn, level, [&] { return (shouldLose ? bot->lose : bot->win)(turn.bot, level); });
 }
 
 void Player::takeUp(SceneObject& screen, const ScreenBot& bot) {
-    if (std::ranges::any_of(_turns, [&](const Turn& turn) { return turn.screen.Get() == &screen; }))
+    if (std::ranges::any_of(_turns, [&](const Turn& turn) { return turn.showing.screen.Get() == &screen; }))
         return;
-    Turn& turn = _turns.emplace_back(*this, [] { return false; });
-    turn.screen = screen;
-    NoteProgress(screen.Name());
+    Showing& showing = showingOf(nullptr, &screen);
+    if (!std::exchange(showing.isTakenUp, true))
+        NoteProgress(screen.Name());
+    Turn& turn = _turns.emplace_back(*this, [] { return false; }, showing);
     run(turn, screen, [&] { return bot.play(turn.bot); });
 }
 

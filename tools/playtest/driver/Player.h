@@ -21,6 +21,8 @@ public:
     void Look();
     /// Takes the finger off and forgets what the bots were doing.
     void LetGo() { _turns.clear(); }
+    /// Before input from elsewhere: lets go, and counts a loss of a level now open against that input, not the bots.
+    void BreakIn();
 
     const Habits& GetHabits() const { return _habits; }
     void NoteProgress(const std::string& what);
@@ -28,20 +30,31 @@ public:
     std::string ScreenName() const;
     /// Why play cannot go on; empty while it can.
     std::string Trouble() const;
+    /// Of the attempts that no input from elsewhere broke into.
     int Losses() const { return _losses; }
 
 private:
-    /// One bot at one level or screen.
-    struct Turn {
-        Turn(Player& player, std::function<bool()> isHeldBack) : bot(player, player._finger, std::move(isHeldBack)) {}
-
-        Bot bot;
+    /// A level or screen from when it comes up until it goes: one attempt at a level, however many bots take it up.
+    struct Showing {
         Ref<LevelControllerBase> level;
         Ref<SceneObject> screen;
+        std::vector<std::string> phases;
+        bool isTakenUp = false, isBrokenInto = false, hasEnded = false;
+    };
+    /// One bot at one level or screen.
+    struct Turn {
+        Turn(Player& player, std::function<bool()> isHeldBack, Showing& showing)
+            : bot(player, player._finger, std::move(isHeldBack), showing.phases), showing(showing) {}
+
+        Bot bot;
+        Showing& showing;
         Lifetime lifetime;
     };
 
-    bool isOver(const Turn& turn);
+    /// Counts the levels that have ended, and forgets what has gone.
+    void watch();
+    /// The one of that level, or else of that screen.
+    Showing& showingOf(LevelControllerBase* level, SceneObject* screen);
     void takeUp(LevelControllerBase& level);
     void takeUp(SceneObject& screen, const ScreenBot& bot);
     static void run(Turn& turn, const Object& subject, const std::function<Task<>()>& play);
@@ -52,6 +65,7 @@ private:
     std::string _lastProgress = "the start";
     double _lastProgressTime, _nextLookTime = 0;
     int _losses = 0, _lossesInARow = 0;
+    std::list<Showing> _showings;
     std::list<Turn> _turns;
 };
 

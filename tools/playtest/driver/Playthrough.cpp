@@ -207,7 +207,7 @@ void Playthrough::PlayMonkey(float minutes) {
     for (const double end = Time::RealNow() + minutes * 60; Time::RealNow() < end;) {
         const double burstTime = Time::RealNow() + random.Range(1, 25);
         PlayUntil([&] { return Time::RealNow() >= burstTime; });
-        thrash(random);
+        BreakIn(random);
     }
     // Whatever state that has left, the bot must be able to finish the day from it.
     PlayDays(1);
@@ -225,8 +225,8 @@ void Playthrough::reportCamp() const {
     fmt::print(stderr, "{}\n", line);
 }
 
-void Playthrough::thrash(RandomGenerator& random) {
-    _player->LetGo();
+void Playthrough::BreakIn(RandomGenerator& random) {
+    _player->BreakIn();
     setAdTrouble(static_cast<Ads>(random.Integer(0, 4)));
     auto& queue = Service<InputQueue>();
     for (int frames = random.Integer(10, 150); frames > 0; --frames) {
@@ -241,6 +241,8 @@ void Playthrough::thrash(RandomGenerator& random) {
     }
     queue.Release();
     Wait(0.1f);
+    // The levels that came up meanwhile had their share of it too.
+    _player->BreakIn();
 }
 
 void Playthrough::PlayUntil(const std::function<bool()>& condition) {

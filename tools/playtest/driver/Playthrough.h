@@ -58,6 +58,9 @@ public:
     void PlayDays(int count);
     /// Plays on, broken into by random taps, drags, long frames and ad outcomes.
     void PlayMonkey(float minutes);
+    /// One burst of those, a few seconds at most, during which no bot plays. Afterwards each bot takes play up again
+    /// from what it sees.
+    void BreakIn(RandomGenerator& random);
     /// The bot plays until the condition holds after a frame.
     void PlayUntil(const std::function<bool()>& condition);
     /// Frames in which the bot does nothing.
@@ -80,7 +83,6 @@ public:
 
 private:
     void step(float seconds);
-    void thrash(RandomGenerator& random);
     /// Takes pictures of each flight, and logs an error when the view flies within reach of a palm, a bush or a rock,
     /// or shows the castaway twice: each once in a flight.
     void watchFlight();

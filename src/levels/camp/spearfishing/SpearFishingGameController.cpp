@@ -255,8 +255,10 @@ void SpearFishingGameController::throwSpear() {
 }
 
 void SpearFishingGameController::flingHand() {
-    // A spear thrown on its way up leaves the hand where it is.
-    _takingUp = {};
+    // A spear thrown on its way up leaves the hand where it is. That throw ends the raise as surely as the turn
+    // does, so the reticle shows from then on, for the spears that follow.
+    if (std::exchange(_takingUp, {}))
+        _parts.targetImage->SetEnabled(true);
     Transform& hand = _parts.throwingHand->GetTransform();
     _handFling.Kill();
     _handFling = Tween::LocalMove(hand, Vector3::Forward * FlingReach, FlingSeconds).OnComplete([this] {
