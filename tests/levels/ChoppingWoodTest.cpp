@@ -1,4 +1,5 @@
 #include "content/characters/HumanRig.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "levels/woodcraft/choppingwood/ChoppingWoodGameController.h"
 #include "levels/woodcraft/choppingwood/HorizontalGauge.h"
@@ -162,11 +163,18 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         const float splitApart = Distance(middle(*halves[0]), middle(*halves[1]));
         Play().Wait(1.5f);
         EXPECT_GT(Distance(middle(*halves[0]), middle(*halves[1])), splitApart + HalvesFlyApart) << c.swing;
-        // And come down clear of the woodcutter's legs.
+        // And come down clear of the woodcutter's legs, whole in the picture.
         const Vector3 feet = Level().GetTransform().Find("Woodcutter")->Position();
+        const Camera& camera = Level().GetMainCamera();
         for (const MeshRenderer* half : halves) {
             const Vector3 offset = middle(*half) - feet;
             EXPECT_GT(Vector2(offset.x, offset.z).Length(), HalvesClearOfTheFeet) << c.swing;
+            for (const Vector3 point : half->GetMesh()->positions) {
+                const Vector3 seen =
+                    camera.WorldToScreenPoint(half->GetTransform().LocalToWorld().MultiplyPoint(point));
+                EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width && seen.y > 0 && seen.y < Screen::Height)
+                    << c.swing << " " << seen.x << " " << seen.y;
+            }
         }
     }
 }

@@ -96,7 +96,7 @@ std::vector<Ref<Wood>> addWoods(SceneObject& root) {
         woods.emplace_back(wood.AddComponent<Wood>({
             .cutterTarget = target,
             .settings =
-                {.explosionForce = 2.6f, .explosionRadius = 1, .upwardsModifier = 0.25f, .mode = ForceMode::Impulse},
+                {.explosionForce = 1.8f, .explosionRadius = 1, .upwardsModifier = 0.25f, .mode = ForceMode::Impulse},
         }));
     }
     return woods;
