@@ -24,15 +24,14 @@ constexpr Color Greyed = Palette::Disabled;
 ControllerPtr slideController() {
     constexpr Vector3 Above{0, 30, 0}, Below{0, -1100, 0};
     constexpr float ShowSeconds = 0.35f, HideSeconds = 0.25f;
-    constexpr FloatSetter Fade = [](SceneObject& upper, float alpha) { upper.GetComponent<Widget>()->SetAlpha(alpha); };
     static const ClipPtr show =
         MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
-                             Track::Float("Upper", Fade, {{0, 0}, {ShowSeconds, 1, Ease::OutCubic}}),
+                             Track::Float("Upper", SetWidgetAlpha, {{0, 0}, {ShowSeconds, 1, Ease::OutCubic}}),
                              Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutCubic}}),
                              Track::Active("Shield", {{0, false}})}});
     static const ClipPtr hide =
         MakeClip({.tracks = {Track::Position("Upper", {{0, {}}, {HideSeconds, Above, Ease::InQuad}}),
-                             Track::Float("Upper", Fade, {{0, 1}, {HideSeconds, 0, Ease::InQuad}}),
+                             Track::Float("Upper", SetWidgetAlpha, {{0, 1}, {HideSeconds, 0, Ease::InQuad}}),
                              Track::Position("Lower", {{0, {}}, {HideSeconds, Below, Ease::InQuad}}),
                              Track::Active("Shield", {{0, true}})}});
     static const ControllerPtr controller = MakeController({.states = {{"Show", show}, {"Hide", hide}}});
