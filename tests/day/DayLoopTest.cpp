@@ -449,6 +449,33 @@ TEST_F(DayLoop, EachScreenGivesTheCampBackAsItWasAndTheBotCanTakeOverInAny) {
     EXPECT_TRUE(FindLast<Day::HomeController>()->IsLevelCompleted());
 }
 
+TEST_F(DayLoop, NothingAtTheTopIsCutOffByTheScreensEdgeAsACampScreenComesAndGoes) {
+    const auto expectWithinTheTop = [](const char* moment) {
+        for (const Widget* widget : FindAll<Widget>()) {
+            const Rect seen = widget->ScreenRect();
+            if (widget->IsVisible() && seen.Center().y > Screen::Height * 0.75f)
+                EXPECT_LE(seen.max.y, Screen::Height + 0.5f) << moment << " " << widget->Name();
+        }
+    };
+    Open();
+    UnlockAll();
+    StartAndReachCamp();
+    for (const auto& [open, back] : {std::pair{"Upgrade", "UpgradeBack"}, {"Skin", "SkinBack"}}) {
+        Press(open);
+        for (int frame = 0; frame < 40; ++frame) {
+            Play().Step();
+            expectWithinTheTop(open);
+        }
+        Play().Wait(1);
+        Press(back);
+        for (int frame = 0; frame < 40; ++frame) {
+            Play().Step();
+            expectWithinTheTop(back);
+        }
+        ReachCamp();
+    }
+}
+
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
     SetOnlyDay(R"("DayLevels": ["Flaky", "Triple"], "FRewardType": "Fish")");
     constexpr int MomentsInARun = 4;
