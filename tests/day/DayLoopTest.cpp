@@ -5,6 +5,7 @@
 #include "day/camp/DayCamera.h"
 #include "day/camp/DayChest.h"
 #include "day/camp/HomeController.h"
+#include "day/camp/UISkin.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
@@ -474,6 +475,24 @@ TEST_F(DayLoop, NothingAtTheTopIsCutOffByTheScreensEdgeAsACampScreenComesAndGoes
         }
         ReachCamp();
     }
+}
+
+TEST_F(DayLoop, TheWardrobesWaitingMarkLeavesTheFaceOfTheSkinInSight) {
+    Open();
+    UnlockAll();
+    StartAndReachCamp();
+    Press("Skin");
+    Play().Wait(1);
+    int cells = 0;
+    for (const Day::UISkinCell* cell : FindAll<Day::UISkinCell>()) {
+        const Transform& parts = cell->GetTransform();
+        const Rect waiting = parts.Find("Waiting")->GetObject().GetComponent<Widget>()->ScreenRect();
+        const Rect picture = parts.Find("Thumbnail")->GetObject().GetComponent<Widget>()->ScreenRect();
+        // The face is in the picture's upper half.
+        EXPECT_LT(waiting.max.y, picture.Center().y);
+        ++cells;
+    }
+    EXPECT_GT(cells, 0);
 }
 
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {
