@@ -3,6 +3,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/Label.h"
 #include "platform/DesktopKit.h"
 #include "platform/KitPanels.h"
 #include "services/AdManager.h"
@@ -50,6 +51,26 @@ TEST_F(PublisherPanels, ACardSwallowsInputAndOutlivesTheSceneUntilItIsClosed) {
     press("AdClose");
     EXPECT_TRUE(showing.IsDone());
     EXPECT_TRUE(doLevelsSeeAPress());
+}
+
+TEST_F(PublisherPanels, TheInterstitialCardEndsCloseBelowItsText) {
+    // No more than the room beside its picture.
+    constexpr float Room = 60;
+    const Task<> showing = AdManager::Instance().ShowInterstitialAsync();
+    Step(2);
+    const Widget* panel = nullptr;
+    const Label* text = nullptr;
+    for (const Widget* widget : FindAll<Widget>())
+        if (widget->Name() == "Panel" && widget->IsVisible())
+            panel = widget;
+    for (const Label* label : FindAll<Label>())
+        if (label->IsVisible() && label->Text().starts_with("Stretch"))
+            text = label;
+    ASSERT_TRUE(panel && text);
+    const float below = text->ScreenRect().min.y - panel->ScreenRect().min.y;
+    EXPECT_GT(below, 0);
+    EXPECT_LT(below, Room);
+    press("AdClose");
 }
 
 TEST_F(PublisherPanels, ARewardedCardPaysOnlyAfterThreeSeconds) {

@@ -57,6 +57,25 @@ TEST_F(TutorialTest, HandGoesFromOnePointToTheOther) {
         EXPECT_TRUE(StepUntil([&] { return Distance(hand.Position().XY(), point) < 1; }, 2));
 }
 
+TEST_F(TutorialTest, AHandGivenAWayPassesEachCornerAndItsDotsLieAlongIt) {
+    const std::vector<Vector2> way{{200, 500}, {800, 500}, {800, 1100}};
+    AddTutorial(level, {.gesture = Gesture::Drag, .way = way}).Show();
+    const Transform& hand = *level.GetTransform().Children().back()->Find("Hand");
+    for (const Vector2 point : way)
+        EXPECT_TRUE(StepUntil([&] { return Distance(hand.Position().XY(), point) < 1; }, 4)) << point.x << point.y;
+    int dots = 0;
+    for (const Image* dot : level.GetTransform().Children().back()->GetObject().GetComponentsInChildren<Image>()) {
+        if (dot->Name() != "Dot" || dot->Alpha() == 0)
+            continue;
+        ++dots;
+        const Vector2 at = dot->GetTransform().Position().XY();
+        const bool isAlong =
+            (Abs(at.y - 500) < 1 && at.x > 199 && at.x < 801) || (Abs(at.x - 800) < 1 && at.y > 499 && at.y < 1101);
+        EXPECT_TRUE(isAlong) << at.x << " " << at.y;
+    }
+    EXPECT_GT(dots, 10);
+}
+
 TEST_F(TutorialTest, FirstShowWorksUnderAParentThatWasNeverActive) {
     UITutorialControllerV2& late = Instantiate([]() -> UITutorialControllerV2& {
         SceneObject& duel = SceneObject::Create("Duel");

@@ -7,9 +7,11 @@
 #include "day/camp/GardenController.h"
 #include "day/camp/HomeController.h"
 #include "day/camp/HomeGardenController.h"
+#include "day/camp/UISkin.h"
 #include "engine/camera/Camera.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
@@ -511,6 +513,87 @@ TEST_F(DayLoop, AFingerStillDownFromTheLevelBeforeWritesNothingUntilItIsLiftedAn
     EXPECT_GT(Pulses().size(), pulses + 10);
     queue.Release();
     Play().Step();
+}
+
+TEST_F(DayLoop, NothingAtTheTopIsCutOffByTheScreensEdgeAsACampScreenComesAndGoes) {
+    const auto expectWithinTheTop = [](const char* moment) {
+        for (const Widget* widget : FindAll<Widget>()) {
+            const Rect seen = widget->ScreenRect();
+            if (widget->IsVisible() && seen.Center().y > Screen::Height * 0.75f)
+                EXPECT_LE(seen.max.y, Screen::Height + 0.5f) << moment << " " << widget->Name();
+        }
+    };
+    Open();
+    UnlockAll();
+    StartAndReachCamp();
+    for (const auto& [open, back] : {std::pair{"Upgrade", "UpgradeBack"}, {"Skin", "SkinBack"}}) {
+        Press(open);
+        for (int frame = 0; frame < 40; ++frame) {
+            Play().Step();
+            expectWithinTheTop(open);
+        }
+        Play().Wait(1);
+        Press(back);
+        for (int frame = 0; frame < 40; ++frame) {
+            Play().Step();
+            expectWithinTheTop(back);
+        }
+        ReachCamp();
+    }
+}
+
+TEST_F(DayLoop, TheWardrobesWaitingMarkLeavesTheFaceOfTheSkinInSight) {
+    Open();
+    UnlockAll();
+    StartAndReachCamp();
+    Press("Skin");
+    Play().Wait(1);
+    int cells = 0;
+    for (const Day::UISkinCell* cell : FindAll<Day::UISkinCell>()) {
+        const Transform& parts = cell->GetTransform();
+        const Rect waiting = parts.Find("Waiting")->GetObject().GetComponent<Widget>()->ScreenRect();
+        const Rect picture = parts.Find("Thumbnail")->GetObject().GetComponent<Widget>()->ScreenRect();
+        // The face is in the picture's upper half.
+        EXPECT_LT(waiting.max.y, picture.Center().y);
+        ++cells;
+    }
+    EXPECT_GT(cells, 0);
+}
+
+TEST_F(DayLoop, TheBonfiresFlamesAreNotSeenOverTheBench) {
+    // About the flames of the camp's bonfire, across its middle from its foot.
+    constexpr Vector3 FlameLow{-0.45f, 0.2f, 0}, FlameHigh{0.45f, 1.4f, 0};
+    Open();
+    UnlockAll();
+    PlayerData::Data().isBonfireUnlocked = true;
+    PlayerData::Data().upgradeDecoLevel = 2;
+    StartAndReachCamp();
+    const Camera& camera = *Camera::Main();
+    SceneObject* bench = nullptr;
+    const SceneObject* bonfire = nullptr;
+    for (SceneObject* object : AllObjects()) {
+        if (object->IsActiveInHierarchy() && object->Name() == "Bench")
+            bench = object;
+        if (object->IsActiveInHierarchy() && object->Name() == "Bonfire" && object->Parent() &&
+            object->Parent()->Name() == "Decorations")
+            bonfire = object;
+    }
+    ASSERT_TRUE(bench && bonfire);
+    const Vector3 foot = bonfire->GetTransform().Position();
+    Bounds flames;
+    for (const Vector3 corner :
+         {FlameLow, FlameHigh, Vector3{FlameLow.x, FlameHigh.y, 0}, Vector3{FlameHigh.x, FlameLow.y, 0}})
+        flames.Include(Vector3{camera.WorldToScreenPoint(foot + corner).XY(), 0});
+    int points = 0;
+    for (const MeshRenderer* model : bench->GetComponentsInChildren<MeshRenderer>()) {
+        const Matrix4 toWorld = model->GetTransform().LocalToWorld();
+        for (const Vector3 point : model->GetMesh()->positions) {
+            const Vector3 seen{camera.WorldToScreenPoint(toWorld.MultiplyPoint(point)).XY(), 0};
+            EXPECT_FALSE(flames.Contains(seen)) << seen.x << " " << seen.y;
+            ++points;
+        }
+    }
+    EXPECT_GT(points, 0);
 }
 
 TEST_F(DayLoop, ReloadingOrQuittingAtAnyMomentOfADayIsSafe) {

@@ -1,3 +1,5 @@
+#include "content/characters/HumanRig.h"
+#include "engine/camera/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "levels/woodcraft/choppingwood/ChoppingWoodGameController.h"
 #include "levels/woodcraft/choppingwood/HorizontalGauge.h"
@@ -161,12 +163,57 @@ TEST_F(ChoppingWoodTest, EverySplittingSwingCutsTheLogIntoTwoWholeHalves) {
         const float splitApart = Distance(middle(*halves[0]), middle(*halves[1]));
         Play().Wait(1.5f);
         EXPECT_GT(Distance(middle(*halves[0]), middle(*halves[1])), splitApart + HalvesFlyApart) << c.swing;
-        // And come down clear of the woodcutter's legs.
+        // And come down clear of the woodcutter's legs, whole in the picture.
         const Vector3 feet = Level().GetTransform().Find("Woodcutter")->Position();
+        const Camera& camera = Level().GetMainCamera();
         for (const MeshRenderer* half : halves) {
             const Vector3 offset = middle(*half) - feet;
             EXPECT_GT(Vector2(offset.x, offset.z).Length(), HalvesClearOfTheFeet) << c.swing;
+            for (const Vector3 point : half->GetMesh()->positions) {
+                const Vector3 seen =
+                    camera.WorldToScreenPoint(half->GetTransform().LocalToWorld().MultiplyPoint(point));
+                EXPECT_TRUE(seen.x > 0 && seen.x < Screen::Width && seen.y > 0 && seen.y < Screen::Height)
+                    << c.swing << " " << seen.x << " " << seen.y;
+            }
         }
+    }
+}
+
+TEST_F(ChoppingWoodTest, TheAxeKeepsClearOfTheWoodcuttersHeadThroughEverySwing) {
+    // Beyond the head's own shape, in metres of the rig.
+    constexpr float Margin = 0.03f;
+    constexpr Vector3 HeadBone{0, 1.25f, 0};
+    struct Case {
+        const char* swing;
+        std::function<bool(const Controller::Settings&, float)> isAimed;
+    };
+    const auto isGood = [](const auto& s, float head) { return CentredBand(s.goodWidth).Contains(head); };
+    const auto isPerfect = [](const auto& s, float head) { return CentredBand(s.perfectWidth).Contains(head); };
+    // The misses first, since the level ends with its last log.
+    const Case cases[] = {
+        {"missed low", [&](const auto& s, float head) { return head < 0.5f && !isGood(s, head); }},
+        {"missed high", [&](const auto& s, float head) { return head > 0.5f && !isGood(s, head); }},
+        {"good low", [&](const auto& s, float head) { return head < 0.5f && isGood(s, head) && !isPerfect(s, head); }},
+        {"good high", [&](const auto& s, float head) { return head > 0.5f && isGood(s, head) && !isPerfect(s, head); }},
+        {"perfect", isPerfect},
+    };
+    Open("ChopWood");
+    const Transform& woodcutter = *Level().GetTransform().Find("Woodcutter");
+    const Transform& head = *woodcutter.Find("Head");
+    const MeshRenderer& axe = *woodcutter.Find("Axe")->GetObject().GetComponent<MeshRenderer>();
+    for (const Case& c : cases) {
+        TapWhen([&](float at) { return c.isAimed(Settings(), at); });
+        float nearest = Infinity;
+        for (int frame = 0; frame < 60; ++frame) {
+            Play().Step();
+            const Matrix4 toHead = head.WorldToLocal() * axe.GetTransform().LocalToWorld();
+            for (const Vector3 point : axe.GetMesh()->positions) {
+                const Vector3 p = toHead.MultiplyPoint(point) - (Human::HeadCenter - HeadBone);
+                const Vector3 radii = Human::HeadRadii + Vector3::All(Margin);
+                nearest = Min(nearest, Vector3{p.x / radii.x, p.y / radii.y, p.z / radii.z}.Length());
+            }
+        }
+        EXPECT_GT(nearest, 1) << c.swing;
     }
 }
 

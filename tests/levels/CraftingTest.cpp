@@ -1,4 +1,6 @@
 #include "levels/woodcraft/crafting/CraftingGame.h"
+
+#include "engine/render/MeshRenderer.h"
 #include "levels/woodcraft/crafting/Workpiece.h"
 #include "playtest/driver/Hand.h"
 #include "playtest/driver/Sight.h"
@@ -54,6 +56,25 @@ TEST_F(CraftingTest, AMaterialLetGoAwayFromItsOutlineGoesBackAndOnlyAFitIsFelt) 
     EXPECT_EQ(Pulses(),
               (std::vector{HapticPattern::LightImpact, HapticPattern::LightImpact, HapticPattern::MediumImpact}));
     EXPECT_FALSE(Level().IsLevelCompleted());
+}
+
+TEST_F(CraftingTest, AMaterialCastsNoShadowWhileItIsCarriedNearTheEye) {
+    Open("BuildHouse");
+    Play().Wait(1.5f);
+    const DraggableMaterial& first = *Find<CraftingGame>().GetWorkpiece().DraggableMaterials().front();
+    const MeshRenderer& model = *first.GetObject().GetComponentInChildren<MeshRenderer>();
+    EXPECT_TRUE(model.CastsShadow());
+    const Vector2 grip = Playtest::ScreenPointOf(first.GetTransform().Position());
+    Press(grip);
+    // Away from its outline, so that it goes back to where it lay.
+    MoveTo({Screen::Width * 0.15f, Screen::Height * 0.85f});
+    Play().Wait(0.3f);
+    ASSERT_TRUE(first.IsDragged());
+    EXPECT_FALSE(model.CastsShadow());
+    Release();
+    Play().Wait(1);
+    EXPECT_EQ(LocatedParts(), 0);
+    EXPECT_TRUE(model.CastsShadow());
 }
 
 } // namespace

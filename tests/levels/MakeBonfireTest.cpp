@@ -1,4 +1,7 @@
 #include "levels/woodcraft/makebonfire/MakeBonfireGameController.h"
+
+#include "engine/camera/Camera.h"
+#include "engine/widgets/Image.h"
 #include "playtest/driver/Hand.h"
 #include "services/SaveData.h"
 #include "support/LevelTest.h"
@@ -41,6 +44,26 @@ TEST_F(MakeBonfireTest, OnlyTheDownwardPartsOfADragLowerTheLightAndAFreshPressGo
     EXPECT_NEAR(start - afterFirstStroke, 300 * MetresPerPixel, 0.01f);
     EXPECT_NEAR(afterFirstStroke - LightHeight(), 100 * MetresPerPixel, 0.01f);
     EXPECT_FALSE(Level().IsLevelCompleted());
+}
+
+TEST_F(MakeBonfireTest, TheDragHintRunsFromTheFlameDownToTheWood) {
+    Open("LightBonfire");
+    Tap();
+    Play().Wait(0.5f);
+    const Camera& camera = Level().GetMainCamera();
+    const auto& controller = static_cast<const MakeBonfireGameController&>(Level());
+    const Vector2 flame = camera.WorldToScreenPoint(controller.PilotLightPosition()).XY();
+    const Vector2 wood = camera.WorldToScreenPoint(Level().GetTransform().Find("Bonfire")->Position()).XY();
+    std::vector<Vector2> dots;
+    for (const Image* dot : Level().GetTransform().Find("DragHint")->GetObject().GetComponentsInChildren<Image>())
+        if (dot->Name() == "Dot" && dot->Alpha() > 0)
+            dots.push_back(dot->GetTransform().Position().XY());
+    ASSERT_GT(dots.size(), 2);
+    EXPECT_LT(Distance(dots.front(), flame), 1);
+    for (const Vector2 dot : dots) {
+        EXPECT_NEAR(dot.x, flame.x, 1);
+        EXPECT_TRUE(dot.y <= flame.y + 1 && dot.y > wood.y) << dot.y;
+    }
 }
 
 TEST_F(MakeBonfireTest, LoweringTheLightAllTheWayLightsTheFireAndUnlocksTheBonfire) {

@@ -1,6 +1,7 @@
 #include "levels/woodcraft/peelfruit/PeelFruitGameController.h"
 
 #include "engine/async/Task.h"
+#include "engine/camera/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/MeshRenderer.h"
@@ -92,7 +93,7 @@ TEST_F(PeelFruitTest, FourSwipesPeelTheSidesAndTurnTheFruitTo320Degrees) {
         EXPECT_NEAR(Game().CurrentFruitPiece()->EulerAngles().y, 320, 0.1f);
         EXPECT_EQ(Pulses(), std::vector(8, HapticPattern::MediumImpact));
 
-        // The slices came off the knife's side of the fruit, towards the camera, and fell.
+        // The slices came off the knife's side of the fruit and fell.
         for (const RigidBody* slice : Slices()) {
             EXPECT_LT(slice->Position().y, bottom.Position().y + 0.1f) << asset;
             EXPECT_LT(slice->Position().z, bottom.Position().z) << asset;
@@ -150,9 +151,29 @@ TEST_F(PeelFruitTest, OnlyChangesOfDirectionShakeAndTheFirstAfterTwoSecondsOpens
     const float height = Game().CurrentFruitPiece()->Position().y;
     Play().Wait(1.4f);
     EXPECT_FALSE(Level().IsLevelCompleted());
-    EXPECT_GT(Game().CurrentFruitPiece()->Position().z - Game().GetTransform().Position().z, 1);
+    // Thrown the way the level faces.
+    EXPECT_GT(
+        Dot(Game().CurrentFruitPiece()->Position() - Game().GetTransform().Position(), Game().GetTransform().Forward()),
+        1);
     EXPECT_LT(Game().CurrentFruitPiece()->Position().y, height);
     EXPECT_TRUE(WaitUntil([&] { return Level().IsLevelCompleted(); }, 0.2f));
+}
+
+TEST_F(PeelFruitTest, ASliceFliesOffBesideTheFruitInThePictureNotOverIt) {
+    constexpr float FruitRadius = 0.17f, Seconds = 0.15f;
+    OpenAndWait("PeelCoconut");
+    const Camera& camera = Level().GetMainCamera();
+    const Vector3 fruit = Game().GetObject().GetTransform().Find("FruitStand")->Position();
+    const float halfWidth = Abs(camera.WorldToScreenPoint(fruit + camera.GetTransform().Right() * FruitRadius).x -
+                                camera.WorldToScreenPoint(fruit).x);
+    Press();
+    MoveTo(Start + Vector2{200, 0});
+    Release();
+    ASSERT_TRUE(WaitUntil([&] { return !Slices().empty(); }, 1));
+    Play().Wait(Seconds);
+    const auto& slice = *Slices().front()->GetObject().GetComponentInChildren<MeshRenderer>();
+    const Vector3 middle = slice.GetTransform().LocalToWorld().MultiplyPoint(slice.GetMesh()->bounds.Center());
+    EXPECT_GT(Abs(camera.WorldToScreenPoint(middle).x - camera.WorldToScreenPoint(fruit).x), halfWidth);
 }
 
 TEST_F(PeelFruitTest, ASliceThatMissesKeepsTheFruitAndPlayGoesOn) {

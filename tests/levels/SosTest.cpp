@@ -1,5 +1,6 @@
 #include "engine/render/InstancedRenderer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "framework/GlobalObjectManager.h"
 #include "levels/camp/sos/SosGameController.h"
 #include "playtest/driver/Hand.h"
@@ -31,6 +32,26 @@ private:
         co_await hand.Release();
     }
 };
+
+TEST_F(SosTest, TheHintTracesALetterInsideTheWritingArea) {
+    Open("WriteSos");
+    Play().Wait(0.5f);
+    const Rect area = Area().ScreenRect();
+    std::vector<Vector2> dots;
+    for (const Image* dot : Level().GetTransform().Find("Tutorial")->GetObject().GetComponentsInChildren<Image>())
+        if (dot->Name() == "Dot" && dot->Alpha() > 0)
+            dots.push_back(dot->GetTransform().Position().XY());
+    ASSERT_GT(dots.size(), 2);
+    // A letter's way bends: some of its dots lie well off the line between its ends.
+    const Vector2 across = (dots.back() - dots.front()).Normalized();
+    float bend = 0;
+    for (const Vector2 dot : dots) {
+        EXPECT_TRUE(area.Contains(dot)) << dot.x << " " << dot.y;
+        const Vector2 off = dot - dots.front();
+        bend = Max(bend, Abs(off.x * across.y - off.y * across.x));
+    }
+    EXPECT_GT(bend, 100);
+}
 
 TEST_F(SosTest, AStillFingerLaysAStoneEverySecondFrameAndTheTenthShowsNext) {
     Open("WriteSos");

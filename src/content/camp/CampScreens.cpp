@@ -18,17 +18,20 @@ constexpr Layout CounterLayout = Layout::At(Anchor::TopLeft, {200, -110}, Counte
 constexpr Layout BackLayout = Layout::At(Anchor::TopRight, {-110, -115}, BackSize);
 constexpr Color Greyed = Palette::Disabled;
 
-/// The upper group leaves through the top of the screen, and the lower through the bottom. Nothing can be pressed on a
-/// screen that is leaving.
+/// The lower group leaves through the bottom of the screen. The upper one, whose counter and button stand close to the
+/// top edge, only rises a little as it fades, so that nothing of it is cut off by that edge. Nothing can be pressed on
+/// a screen that is leaving.
 ControllerPtr slideController() {
-    constexpr Vector3 Above{0, 400, 0}, Below{0, -1100, 0};
+    constexpr Vector3 Above{0, 30, 0}, Below{0, -1100, 0};
     constexpr float ShowSeconds = 0.35f, HideSeconds = 0.25f;
     static const ClipPtr show =
         MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
+                             Track::Float("Upper", SetWidgetAlpha, {{0, 0}, {ShowSeconds, 1, Ease::OutCubic}}),
                              Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutCubic}}),
                              Track::Active("Shield", {{0, false}})}});
     static const ClipPtr hide =
         MakeClip({.tracks = {Track::Position("Upper", {{0, {}}, {HideSeconds, Above, Ease::InQuad}}),
+                             Track::Float("Upper", SetWidgetAlpha, {{0, 1}, {HideSeconds, 0, Ease::InQuad}}),
                              Track::Position("Lower", {{0, {}}, {HideSeconds, Below, Ease::InQuad}}),
                              Track::Active("Shield", {{0, true}})}});
     static const ControllerPtr controller = MakeController({.states = {{"Show", show}, {"Hide", hide}}});
@@ -93,8 +96,8 @@ Tag addTag(WidgetParent parent, std::string name, const Layout& layout, Color co
 }
 
 /// Gives the button the turning mark of its wait for an advertisement.
-UIRewardButton& addOffer(Button& button, Vector2 markPosition) {
-    Image& loading = AddPicture(button, "Waiting", {markPosition, {124, 124}}, DiscSprite(), Palette::Ink);
+UIRewardButton& addOffer(Button& button, Vector2 markPosition, float markSize = 124) {
+    Image& loading = AddPicture(button, "Waiting", {markPosition, {markSize, markSize}}, DiscSprite(), Palette::Ink);
     AddSpinner(loading, Layout::Fill({8, 8}));
     loading.GetObject().SetActive(false);
     return button.GetObject().AddComponent<UIRewardButton>({.button = button, .loading = loading.GetObject()});
@@ -129,6 +132,8 @@ constexpr Vector2 CellSize{228, 290};
 Day::UISkinCell& buildSkinCell() {
     constexpr float Corner = 34;
     constexpr Layout TagLayout = Layout::At(Anchor::Bottom, {0, 44}, {200, 62});
+    // The wait for an advertisement turns over the offer's tag, below the skin's face.
+    constexpr Vector2 WaitingMark{0, 48 - CellSize.y / 2};
     SceneObject& cell = SceneObject::Create("SkinCell");
     cell.AddComponent<Widget>(Layout{.size = CellSize});
     Image& background = AddTile(cell, "Background", Layout::Fill(), Palette::NoonHorizon, Corner);
@@ -154,7 +159,7 @@ Day::UISkinCell& buildSkinCell() {
                                                .costEnabledArea = price.area,
                                                .costDisabledArea = highPrice.area,
                                                .rewardArea = offer.area,
-                                               .rewardButton = addOffer(button, {0, 20}),
+                                               .rewardButton = addOffer(button, WaitingMark, 96),
                                                .bgImage = background,
                                                .bgDisableImage = greyed});
 }

@@ -26,7 +26,7 @@ constexpr Color Festive[] = {Palette::Coral, Palette::Yellow, Palette::Cyan, Pal
 Model logBench() {
     const Shape seat = Props::Log(0.17f, 1.3f).Rotate({0, 0, 90}).Scale({1, 0.7f, 1.1f}).Move({0.65f, 0.33f, 0});
     const Shape leg = Props::Log(0.12f, 0.5f).Rotate({90, 0, 0}).Move({0.42f, 0.11f, -0.25f});
-    return Model(seat + leg.Paired()).At({}, -14);
+    return Model(seat + leg.Paired()).At({}, 62);
 }
 
 /// The way from the middle of the camp to the shelter's door.
@@ -225,7 +225,7 @@ struct Decoration {
 
 const std::vector<Decoration>& decorations() {
     static const std::vector<Decoration> all{
-        {"Bench", DecoCategory::Deco1, onPlain(-1.65f, 7.8f), logBench()},
+        {"Bench", DecoCategory::Deco1, onPlain(-2.35f, 6.45f), logBench()},
         {"SteppingStones", DecoCategory::Deco2, PathPosition, steppingStones()},
         {"Torches", DecoCategory::Deco3, onPlain(-0.4f, 10.1f), torches(), lightTorches},
         {"Surfboards", DecoCategory::Deco4, onPlain(-2.95f, 8.1f), surfboards()},

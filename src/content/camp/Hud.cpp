@@ -14,16 +14,20 @@ constexpr Vector2 StartSize{540, 200}, SideButtonSize{180, 190};
 /// Of the buttons' middles, from the side and from the bottom of the screen.
 constexpr float SideMargin = 135, RowHeight = BannerHeight + 130, SecondRowHeight = RowHeight + 235;
 
-/// The upper group leaves through the top of the screen, and the lower through the bottom.
+/// The lower group leaves through the bottom of the screen. The upper one, whose counters and button stand close to the
+/// top edge, only rises a little as it fades, so that nothing of it is cut off by that edge.
 ControllerPtr hudController() {
-    constexpr Vector3 Above{0, 560, 0}, Below{0, -760, 0};
+    constexpr Vector3 Above{0, 30, 0}, Below{0, -760, 0};
     constexpr float ShowSeconds = 0.4f, HideSeconds = 0.25f;
     static const ControllerPtr controller = MakeController(
         {.states = {
-             {"Show", MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
-                                           Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutBack}})}})},
+             {"Show",
+              MakeClip({.tracks = {Track::Position("Upper", {{0, Above}, {ShowSeconds, {}, Ease::OutCubic}}),
+                                   Track::Float("Upper", SetWidgetAlpha, {{0, 0}, {ShowSeconds, 1, Ease::OutCubic}}),
+                                   Track::Position("Lower", {{0, Below}, {ShowSeconds, {}, Ease::OutBack}})}})},
              {"Hide",
               MakeClip({.tracks = {Track::Position("Upper", {{0, {}}, {HideSeconds, Above, Ease::InQuad}}),
+                                   Track::Float("Upper", SetWidgetAlpha, {{0, 1}, {HideSeconds, 0, Ease::InQuad}}),
                                    Track::Position("Lower", {{0, {}}, {HideSeconds, Below, Ease::InQuad}})}})}}});
     return controller;
 }

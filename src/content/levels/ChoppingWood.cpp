@@ -96,7 +96,7 @@ std::vector<Ref<Wood>> addWoods(SceneObject& root) {
         woods.emplace_back(wood.AddComponent<Wood>({
             .cutterTarget = target,
             .settings =
-                {.explosionForce = 2.6f, .explosionRadius = 1, .upwardsModifier = 0.25f, .mode = ForceMode::Impulse},
+                {.explosionForce = 1.8f, .explosionRadius = 1, .upwardsModifier = 0.25f, .mode = ForceMode::Impulse},
         }));
     }
     return woods;
@@ -148,9 +148,12 @@ Timeline swingTimeline(SceneObject& axe, Animator& body, const SwingAim& aim, co
                        const ClipPtr& swing) {
     const Vector3 lean{aim.lean, 0, 0};
     const AxePose ready = readyPose();
-    const AxePose raised = axeAt(Vector3{0.02f, 1.85f, -0.2f} + lean * 0.3f, {0, 1, -0.35f}, {0, 0.3f, 1});
+    // Raised over the shoulder on the camera's side, beside the head rather than over it, since his arms are too short
+    // to lift the axe clear of the crown.
+    const AxePose raised = axeAt(Vector3{0.4f, 1.7f, -0.2f} + lean * 0.3f, {0.4f, 1, -0.35f}, {0, 0.3f, 1});
+    // Nearly level as it strikes, so that the end of the handle keeps clear of his chin as he bows.
     const AxePose struck =
-        axeAt({aim.across, aim.height, Reach}, Vector3{0, -0.22f, 1} + lean, Vector3{0, -1, -0.2f} + lean);
+        axeAt({aim.across, aim.height, Reach}, Vector3{0, -0.1f, 1} + lean, Vector3{0, -1, -0.2f} + lean);
     Vector3 angles = ready.angles;
     std::vector<Vector3> turns;
     for (const AxePose* pose : {&ready, &raised, &struck, &struck, &ready}) {

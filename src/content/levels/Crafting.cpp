@@ -23,11 +23,13 @@ constexpr float GripSize = 150, DropMargin = 70;
 /// Materials are carried at this share of the distance to the nearest of them, so never through the ground.
 constexpr float CarryShare = 0.7f;
 
-/// Makes a ghost glow, under a bobbing arrow, while its material is on the way to it.
+/// Makes a ghost glow, under a bobbing arrow, while its material is on the way to it. The material is carried near the
+/// eye, so meanwhile it casts no shadow, which would fall on the ground far from it.
 class Beacon : public Component {
 public:
     struct Definition {
         Ref<DraggableMaterial> material;
+        Ref<MeshRenderer> materialModel;
         Ref<PartSkeleton> skeleton;
         Ref<MeshRenderer> ghost;
         Ref<SceneObject> arrow;
@@ -37,6 +39,7 @@ public:
 
     void OnLateUpdate() override {
         constexpr float BeatSeconds = 0.6f, BobHeight = 0.3f;
+        _parts.materialModel->SetCastsShadow(!_parts.material->IsDragged());
         const bool isLit = _parts.material->IsDragged() && !_parts.skeleton->Highlight();
         const float beat = Abs(Sin(180 * static_cast<float>(Time::Now()) / BeatSeconds));
         _parts.ghost->GetMaterial().emission = isLit ? Palette::Orange.Shaded(Lerp(0.7f, 1, beat)) : GhostGlow;
@@ -121,7 +124,8 @@ void addBeacon(const Part& part, DraggableMaterial& material, const Shot& shot, 
                                         .size = {1, 1},
                                         .color = Palette::Yellow,
                                         .facing = SpriteFacing::Camera});
-    skeleton.AddComponent<Beacon>({material, part.Skeleton(), skeleton.GetComponentInChildren<MeshRenderer>(), arrow});
+    skeleton.AddComponent<Beacon>({material, *material.GetObject().GetComponentInChildren<MeshRenderer>(),
+                                   part.Skeleton(), skeleton.GetComponentInChildren<MeshRenderer>(), arrow});
 }
 
 } // namespace

@@ -81,13 +81,16 @@ Bonfire& addBonfire(SceneObject& root) {
     return bonfire.AddComponent<Bonfire>({.particle = fire});
 }
 
-/// The first press only arms the game, so the tutorial asks for a tap; the drag is shown from then until the drop.
+/// The first press only arms the game, so the tutorial asks for a tap; the drag is shown from then until the drop, from
+/// the flame down to the wood.
 UITutorialControllerV2& addHints(SceneObject& root, PilotLight& light) {
     constexpr float TextHeight = 1700;
     SceneObject& dragHint = Canvas::Create(root, "DragHint", Screens::Order::Level);
     Screens::AddOutlinedText(dragHint, "Hint", Layout::At(Anchor::Bottom, {0, TextHeight}, {960, 130}),
                              "Drag down to light it!", 84);
-    Screens::AddGestureHand(dragHint, {.gesture = Screens::Gesture::Drag, .from = {230, 1230}, .to = {230, 720}});
+    Transform& wood = root.AddChild("HintWood", {.position = {0, Camp::BonfireHeight, 0}}).GetTransform();
+    Screens::AddGestureHand(dragHint,
+                            {.gesture = Screens::Gesture::Drag, .fromTarget = light.GetTransform(), .toTarget = wood});
     dragHint.SetActive(false);
     light.OnDropAsObservable().Subscribe(dragHint, [&dragHint] { dragHint.SetActive(false); });
 

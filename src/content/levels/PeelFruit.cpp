@@ -25,9 +25,14 @@ constexpr int FruitSides = 14;
 /// Metres of the stalk's end at the top of a fruit.
 constexpr float TipDepth = 0.006f;
 
-/// The knife lies across the fruit's front, tilted back so that each slice takes the husk of one side and leaves the
-/// top's point. Its plane keeps clear of every corner of the fruits as they turn.
+/// The knife lies across one side of the fruit, tilted back so that each slice takes the husk of that side and leaves
+/// the top's point. Its plane keeps clear of every corner of the fruits as they turn.
 constexpr Vector3 KnifePosition{0, 0.25f, -0.112f}, KnifeAngles{-55, 0, 0};
+/// The knife's side is this far round from the camera's, against the fruit's turn: a slice flies off to the right,
+/// beside the fruit rather than over it, and the turn after it brings the fresh cut before the camera. The slice flies
+/// to the world's -z, which the knife's side therefore faces. A little short of the turn, so that no cut plane passes
+/// through a corner of the fruit.
+constexpr float KnifeYaw = -78;
 
 constexpr Shot PeelingShot{{0, StandHeight + 0.78f, -1.5f}, {0, StandHeight + 0.12f, 0}, 40};
 
@@ -158,7 +163,8 @@ PeelFruitGameController::Fruit addFruit(SceneObject& stand, FruitKind kind, cons
 }
 
 FruitCutter& addKnife(SceneObject& stand) {
-    SceneObject& knife = stand.AddChild("Knife", {KnifePosition, KnifeAngles});
+    SceneObject& side = stand.AddChild("KnifeSide", {.rotation = {0, KnifeYaw, 0}});
+    SceneObject& knife = side.AddChild("Knife", {KnifePosition, KnifeAngles});
     knife.AddComponent<MeshCutter::Cutter>();
     return knife.AddComponent<FruitCutter>();
 }
@@ -183,7 +189,9 @@ UITutorialControllerV2& addShakeHint(SceneObject& root) {
 }
 
 LevelControllerBase& build() {
-    SceneObject& root = SceneObject::Create("PeelFruit", Sites::Peeling.Pose());
+    Placement pose = Sites::Peeling.Pose();
+    pose.rotation.y -= KnifeYaw;
+    SceneObject& root = SceneObject::Create("PeelFruit", pose);
     SceneObject& stand = addStand(root);
     FruitCutter& knife = addKnife(stand);
     ParticleSystem& slice =

@@ -11,6 +11,7 @@
 #include "engine/animation/InverseKinematics.h"
 #include "engine/camera/DollyCart.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Outline.h"
 #include "framework/LevelCatalog.h"
 #include "framework/TimelinePlayer.h"
 #include "levels/encounters/pirateship/Actors.h"
@@ -156,12 +157,20 @@ struct Weapon {
     Transform& controlPoint;
 };
 
+/// Drawn round with ink, so that a light blade stands out against white hulls, sails and clouds.
+SceneObject& addCutlass(SceneObject& point, Color blade, Color hilt) {
+    constexpr float OutlineWidth = 6;
+    SceneObject& group = point.AddChild("Weapon", {.rotation = {SwordPitch, 0, 0}});
+    AddModel(group, "Cutlass", PirateShips::CutlassMesh(blade, hilt), {}, {.gloss = 0.6f})
+        .GetObject()
+        .AddComponent<Outline>({.color = Palette::Ink, .width = OutlineWidth});
+    return group;
+}
+
 /// A sword that hangs from a control point, which the weapon hand reaches for.
 Weapon addSword(SceneObject& parent, Vector3 grip, Color blade, Color hilt) {
     SceneObject& point = parent.AddChild("ControlPoint", {grip});
-    SceneObject& group = point.AddChild("Weapon", {.rotation = {SwordPitch, 0, 0}});
-    AddModel(group, "Cutlass", PirateShips::CutlassMesh(blade, hilt), {}, {.gloss = 0.6f});
-    return {group, point.GetTransform()};
+    return {addCutlass(point, blade, hilt), point.GetTransform()};
 }
 
 void arm(SceneObject& weapon, Actor& owner, int damage) {
@@ -239,8 +248,7 @@ EnemyActor& addEnemy(SceneObject& duel, const Opponent& opponent, Gauge& gauge) 
     Animator& figure = AddDuellist(body, static_cast<Duellist>(opponent.type));
     DollyCart& cart = addSwing(side);
     SceneObject& point = cart.GetObject();
-    SceneObject& group = point.AddChild("Weapon", {.rotation = {SwordPitch, 0, 0}});
-    AddModel(group, "Cutlass", PirateShips::CutlassMesh(opponent.blade, opponent.hilt), {}, {.gloss = 0.6f});
+    SceneObject& group = addCutlass(point, opponent.blade, opponent.hilt);
     // Left-handed, so that the sword arm is on the camera's side.
     auto& ik = figure.GetObject().AddComponent<WeaponArmIK>({.hand = BoneOf(figure, "HandL").GetTransform(),
                                                              .target = point.GetTransform(),

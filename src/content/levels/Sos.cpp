@@ -115,6 +115,17 @@ Widget& addWritingArea(SceneObject& overlay) {
     return area;
 }
 
+/// The hint traces the message's first letter, an S, in the left third of the writing area.
+std::vector<Vector2> firstLetter() {
+    constexpr Vector2 Middle{AreaCenter.x - AreaSize.x / 3, AreaCenter.y}, Size{260, 480};
+    constexpr Vector2 Stroke[] = {{0.85f, 0.9f},  {0.5f, 1},      {0.15f, 0.88f}, {0.05f, 0.68f}, {0.25f, 0.54f},
+                                  {0.75f, 0.44f}, {0.95f, 0.28f}, {0.85f, 0.08f}, {0.5f, 0},      {0.1f, 0.12f}};
+    std::vector<Vector2> way;
+    for (const Vector2 point : Stroke)
+        way.push_back(Middle + Scale(Size, point - Vector2{0.5f, 0.5f}));
+    return way;
+}
+
 Button& addNextButton(SceneObject& overlay) {
     Button& next = AddButton(overlay, "SosNext", Layout::At(Anchor::Bottom, {150, 300}, ButtonSize),
                              {.text = "Next", .icon = Icon::Check})
@@ -134,7 +145,7 @@ LevelControllerBase& build(const SosData& data) {
 
     SceneObject& ui = root.AddChild("Screen");
     SceneObject& overlay = Canvas::Create(ui, "Overlay", Order::Level);
-    AddTutorial(ui, {.gesture = Gesture::Drag, .from = {300, 1050}, .to = {780, 720}}).Show();
+    AddTutorial(ui, {.gesture = Gesture::Drag, .way = firstLetter()}).Show();
     return root.AddComponent<SosGameController>({
         .stoneTemplate = addStoneTemplate(root),
         .camera = AddCamera(root, WritingShot),

@@ -252,6 +252,10 @@ void Pulse(Widget& widget, float amount) {
     widget.GetObject().AddComponent<Liveliness>({.pulse = amount});
 }
 
+void SetWidgetAlpha(SceneObject& object, float alpha) {
+    object.GetComponent<Widget>()->SetAlpha(alpha);
+}
+
 void PopIn(Widget& widget, float delay) {
     widget.GetObject().AddComponent<Entrance>(Entrance::Style::Pop, delay);
 }

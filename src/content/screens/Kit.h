@@ -106,5 +106,7 @@ Image& AddBubble(WidgetParent parent, std::string name, const Layout& layout, Sp
 void Pulse(Widget& widget, float amount = 0.05f);
 /// Makes the widget spring up from nothing whenever it becomes active. Meanwhile it takes over the transform's scale.
 void PopIn(Widget& widget, float delay = 0);
+/// For an animation track: fades the object's widget, and all that is under it.
+void SetWidgetAlpha(SceneObject& object, float alpha);
 
 } // namespace Keldor::Screens

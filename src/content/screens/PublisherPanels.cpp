@@ -57,7 +57,7 @@ AdCard& buildInterstitial() {
                                                      .backdrop = Palette::DeepSea,
                                                      .ribbon = Palette::Teal,
                                                      .picture = EmojiSprite(U'🏝'),
-                                                     .panelHeight = 960});
+                                                     .panelHeight = 900});
     addCardText(card.panel, "Stretch your legs.\nThe island will wait!");
     return card.root.AddComponent<AdCard>({.closeButton = card.closeButton});
 }

@@ -48,7 +48,11 @@ public:
     };
 
     explicit GestureHand(Definition definition)
-        : _parts(std::move(definition)), _timing(timingOf(_parts.look.gesture)) {}
+        : _parts(std::move(definition)), _timing(timingOf(_parts.look.gesture)) {
+        // A traced shape is longer than a stroke, so it is drawn more slowly.
+        if (_parts.look.way.size() > 1)
+            _timing.travel *= 2;
+    }
 
     void OnEnable() override {
         _time = 0;
@@ -71,15 +75,32 @@ private:
         return InverseLerp(start, start + _timing.travel, time);
     }
 
+    /// At that share of the way's length.
+    Vector2 alongWay(float share) const {
+        float left = share * _length;
+        for (std::size_t i = 1; i < _way.size(); ++i) {
+            const float step = Distance(_way[i - 1], _way[i]);
+            if (left <= step || i + 1 == _way.size())
+                return Lerp(_way[i - 1], _way[i], step > 0 ? left / step : 1);
+            left -= step;
+        }
+        return _way.front();
+    }
+
     Vector2 fingerAt(float time) const {
         const float there = 1 - Abs(Repeat(travelled(time) * _timing.passes, 2) - 1);
-        return Lerp(_from, _to, Eased(_timing.ease, there));
+        return alongWay(Eased(_timing.ease, there));
     }
 
     void pose() {
         const TutorialLook& look = _parts.look;
-        _from = pointOf(look.fromTarget, look.from);
-        _to = travels(look.gesture) ? pointOf(look.toTarget, look.to) : _from;
+        const bool isTraced = travels(look.gesture) && look.way.size() > 1;
+        _from = isTraced ? look.way.front() : pointOf(look.fromTarget, look.from);
+        _to = isTraced ? look.way.back() : travels(look.gesture) ? pointOf(look.toTarget, look.to) : _from;
+        _way = isTraced ? look.way : std::vector{_from, _to};
+        _length = 0;
+        for (std::size_t i = 1; i < _way.size(); ++i)
+            _length += Distance(_way[i - 1], _way[i]);
         const float lifted = InverseLerp(_timing.Total() - _timing.lift, _timing.Total(), _time);
         const float height = Max(1 - Eased(Ease::InQuad, _time / _timing.approach), Eased(Ease::OutCubic, lifted));
         poseHand(height, lifted);
@@ -127,13 +148,15 @@ private:
             _parts.streak->Points().push_back(fingerAt(_time - StreakSeconds * i / StreakPoints) - Screen::Center);
         _parts.streak->SetAlpha(1 - lifted);
 
-        const int steps = Clamp(int(Distance(_from, _to) / DotSpacing), 1, int(_parts.dots.size()));
+        const int steps = Clamp(int(_length / DotSpacing), 1, int(_parts.dots.size()));
         for (int i = 0; i < int(_parts.dots.size()); ++i) {
             _parts.dots[i]->SetAlpha(i < steps ? 1 : 0);
-            placeOnScreen(*_parts.dots[i], Lerp(_from, _to, float(i) / steps));
+            placeOnScreen(*_parts.dots[i], alongWay(float(i) / steps));
         }
+        // Each arrow points along the way's last stretch at its end.
+        const std::size_t last = _way.size() - 1;
         for (std::size_t i = 0; i < _parts.arrows.size(); ++i) {
-            const Vector2 way = i == 0 ? _to - _from : _from - _to;
+            const Vector2 way = i == 0 ? _way[last] - _way[last - 1] : _way[0] - _way[1];
             placeOnScreen(*_parts.arrows[i], (i == 0 ? _to : _from) + way.Normalized() * ArrowLead);
             _parts.arrows[i]->GetTransform().SetLocalEulerAngles({0, 0, Atan2(way.y, way.x)});
         }
@@ -142,6 +165,8 @@ private:
     Definition _parts;
     Timing _timing;
     Vector2 _from, _to;
+    std::vector<Vector2> _way;
+    float _length = 0;
     float _time = 0;
 };
 

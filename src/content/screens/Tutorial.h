@@ -3,6 +3,8 @@
 #include "engine/widgets/Widget.h"
 #include "ui/UITutorialControllerV2.h"
 
+#include <vector>
+
 namespace Keldor::Screens {
 
 enum class Gesture {
@@ -21,6 +23,8 @@ struct TutorialLook {
     Vector2 from{540, 620}, to{540, 620};
     /// Where given, these take the points' place: the hand follows them as the main camera sees them.
     Ref<Transform> fromTarget, toTarget;
+    /// Where given, a drag follows these screen points in turn instead, as when it traces a letter.
+    std::vector<Vector2> way;
     /// Of the middle of the text, from the bottom of the screen.
     float textHeight = 1500;
 };

@@ -24,6 +24,7 @@ public:
     void SetMaterials(std::vector<Material> materials) { _definition.materials = std::move(materials); }
     Material& GetMaterial(int index = 0) { return _definition.materials.at(index); }
     bool CastsShadow() const { return _definition.castsShadow; }
+    void SetCastsShadow(bool castsShadow) { _definition.castsShadow = castsShadow; }
 
     virtual Bounds WorldBounds() const;
 
