@@ -1,10 +1,8 @@
 #include "engine/core/Time.h"
-#include "engine/render/MeshRenderer.h"
 #include "levels/woodcraft/makefire/Bonfire.h"
 #include "levels/woodcraft/makefire/Character.h"
 #include "levels/woodcraft/makefire/MakeFireGameController.h"
 #include "levels/woodcraft/makefire/Overlay.h"
-#include "playtest/driver/Sight.h"
 #include "support/LevelTest.h"
 
 #include <map>
@@ -47,19 +45,6 @@ TEST_F(MakeFireTest, TheFireCatchesFillsTheGaugeAndTheCastawayStepsBack) {
     EXPECT_TRUE(WaitUntil([&] { return Level().IsLevelCompleted(); }, 3));
     EXPECT_FLOAT_EQ(Heat(), Gauge::Max);
     EXPECT_FALSE(Find<UIInput>().GetObject().IsActiveInHierarchy());
-}
-
-/// How much of the castaway's posed body the screen shows, from 0 to 1.
-float ShareOnScreen(SceneObject& castaway) {
-    int seen = 0, all = 0;
-    for (const SkinnedMeshRenderer* part : castaway.GetComponentsInChildren<SkinnedMeshRenderer>()) {
-        const Transform& at = part->GetObject().GetTransform();
-        for (const Vector3& point : part->BakeMesh().positions) {
-            seen += Playtest::IsOnScreen(Playtest::ScreenPointOf(at.Position() + at.Rotation() * point)) ? 1 : 0;
-            ++all;
-        }
-    }
-    return all > 0 ? static_cast<float>(seen) / static_cast<float>(all) : 0;
 }
 
 TEST_F(MakeFireTest, SteppingBackTheCastawayIsSeenWholeThenLeavesThePictureBeforeHeIsPutAway) {

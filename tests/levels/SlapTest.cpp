@@ -136,7 +136,7 @@ int PointsInHead(const Player& castaway, const Enemy& opponent) {
 }
 
 TEST_F(SlapTest, TheOpponentStaysOutOfTheCastawaysFaceAtRestAndThroughTheSlaps) {
-    for (const char* asset : {"SlapBear", "SlapGorilla", "SlapCrocodile"}) {
+    for (const char* asset : {"SlapBear", "SlapGorilla", "SlapCrocodile", "SlapShark"}) {
         SCOPED_TRACE(asset);
         Open(asset);
         const Player& castaway = Find<Player>();

@@ -1,4 +1,5 @@
 #include "content/creatures/Creatures.h"
+#include "engine/camera/CameraBrain.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/widgets/Widget.h"
@@ -9,6 +10,7 @@
 #include "levels/camp/trap/TrapGame.h"
 #include "levels/camp/trap/TrapGameController.h"
 #include "levels/woodcraft/crafting/CraftingGame.h"
+#include "playtest/driver/Sight.h"
 #include "services/SaveData.h"
 
 namespace Keldor::Trap {
@@ -172,6 +174,48 @@ TEST_F(TrapTest, TheFallenBasketCoversTheAnimalCaughtAnywhereInItsRange) {
                         EXPECT_EQ(PointsOutsideBasket(*model, *basket), 0);
             EXPECT_TRUE(WaitUntil([&] { return IsChoiceShown(); }, 5));
         }
+}
+
+/// A tenth of the screen's width: nearer its edge, a body looks cut off.
+constexpr float Margin = Screen::Width / 10;
+
+TEST_F(TrapTest, TheTrapViewShowsTheCastawayWholeTheBaitAndTheAnimalFromItsApproachToItsCatch) {
+    for (const char* asset : {"TrapRabbit", "TrapChicken", "TrapCrab"}) {
+        SCOPED_TRACE(asset);
+        Open(asset);
+        TrapGameController::GetContext().IncrementRetryCount();
+        Play().Step();
+        Handshake host(Level());
+        const TrapGame& trap = Find<TrapGame>();
+        const CameraBrain& brain = Find<CameraBrain>();
+        const DeterminationCutScene& choice = Find<DeterminationCutScene>();
+        SceneObject& castaway = Find<Player>().GetObject();
+        const Transform& bait = *trap.GetObject().GetTransform().Find("Bait");
+        float castawaySeen = 1, lastUnseen = -1, choiceSeen = 1;
+        bool isBaitSeen = true;
+        int trapFrames = 0;
+        Play().PlayUntil([&] {
+            host.Serve();
+            if (IsChoiceShown() && !brain.IsBlending() && brain.LiveCamera() == &choice.GetCamera()) {
+                choiceSeen = ShareOnScreen(castaway, Margin);
+                return true;
+            }
+            if (brain.LiveCamera() != &trap.GetCamera() || brain.IsBlending())
+                return false;
+            ++trapFrames;
+            castawaySeen = Min(castawaySeen, ShareOnScreen(castaway, Margin));
+            isBaitSeen &= Playtest::IsOnScreen(Playtest::ScreenPointOf(bait.Position()));
+            for (Animal* each : trap.GetObject().GetComponentsInChildren<Animal>())
+                if (each->GetObject().IsActiveInHierarchy() && ShareOnScreen(each->GetObject()) < 1)
+                    lastUnseen = trap.GetAnimal().WaypointValue();
+            return false;
+        });
+        EXPECT_GT(trapFrames, 100);
+        EXPECT_EQ(castawaySeen, 1) << "the castaway at the rope";
+        EXPECT_LT(lastUnseen, 1) << "the animal on its way in and at its meal";
+        EXPECT_TRUE(isBaitSeen);
+        EXPECT_EQ(choiceSeen, 1) << "the castaway by his catch";
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "support/LevelTest.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "playtest/driver/Player.h"
+#include "playtest/driver/Sight.h"
 
 namespace Keldor {
 
@@ -54,6 +56,19 @@ LevelControllerBase& LevelTest::Open(const std::string& asset, Playthrough::Opti
     Launch(std::move(options)).StartLevel(asset);
     _level = Playtest::LevelsInScene().at(0);
     return *_level;
+}
+
+float ShareOnScreen(SceneObject& body, float margin) {
+    const Rect inside{{margin, margin}, Screen::Size - Vector2{margin, margin}};
+    int seen = 0, all = 0;
+    for (const SkinnedMeshRenderer* part : body.GetComponentsInChildren<SkinnedMeshRenderer>()) {
+        const Transform& at = part->GetObject().GetTransform();
+        for (const Vector3& point : part->BakeMesh().positions) {
+            seen += inside.Contains(Playtest::ScreenPointOf(at.Position() + at.Rotation() * point)) ? 1 : 0;
+            ++all;
+        }
+    }
+    return all > 0 ? static_cast<float>(seen) / static_cast<float>(all) : 0;
 }
 
 } // namespace Keldor

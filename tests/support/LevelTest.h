@@ -64,4 +64,8 @@ private:
     Ref<LevelControllerBase> _level;
 };
 
+/// How much of a posed body the screen shows, from 0 to 1: the share of the points of its skinned models. With a
+/// `margin`, in screen pixels, a point must lie that far inside the screen's edges to count.
+float ShareOnScreen(SceneObject& body, float margin = 0);
+
 } // namespace Keldor

@@ -217,7 +217,8 @@ Species MakeStandingShark() {
             .Squash({1, 0.55f, 1})
             .Sides(8);
     });
-    Species shark = Fighter(rig, body);
+    // It carries its big snout high and a little aside, clear of the face of whoever it faces.
+    Species shark = Fighter(rig, body, 0, {{"Head", {-30, 30, 0}}});
     shark.gloss = WetGloss;
     return shark;
 }

@@ -42,9 +42,9 @@ constexpr Vector3 RopeHands{-0.4f, 0.72f, -0.575f};
 constexpr Placement GrillPlace{{3.4f, 0, -0.6f}, {}};
 
 constexpr Shot CraftingShot{{0.1f, 2.0f, -2.9f}, {0, 0.2f, -0.55f}, 54};
-constexpr Shot TrapShot{{2.56f, 1.56f, -1.71f}, {-0.54f, 0.45f, -0.26f}, 56};
+constexpr Shot TrapShot{{2.87f, 1.6f, -2.49f}, {-0.4f, 0.3f, -0.2f}, 62};
 /// The castaway and his catch together, between the question and the buttons.
-constexpr Shot ChoiceShot{{2.3f, 1.95f, -2.76f}, {-0.35f, 0.56f, -0.35f}, 50};
+constexpr Shot ChoiceShot{{3.52f, 1.46f, -3.12f}, {-0.3f, 0.52f, -0.45f}, 50};
 
 constexpr TrapGame::Settings Trapping{
     .pullDistance = 0.8f, .pullDuration = 0.25f, .minWaypointToPull = 0.5f, .resultDelay = 1.6f};
