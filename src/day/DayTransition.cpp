@@ -16,7 +16,8 @@ namespace {
 
 constexpr float MetresPerSecond = 3, MinSeconds = 1, MaxSeconds = 3;
 constexpr float Clearance = 0.5f, Lift = 1;
-/// Shares of its reach that it keeps from the scenery, the first that leaves it a way; never less than `Clearance`.
+/// Shares of its room that a flight keeps from a prop, the next only while that prop leaves it no way; never less
+/// than `Clearance`.
 constexpr float ReachShares[] = {1, 0.5f, 0};
 /// A way that still meets something is raised further in these steps, up to the most, or moved aside.
 constexpr float LiftStep = 0.5f, MostLift = 12, SideStep = 1, MostSide = 6;
@@ -42,20 +43,30 @@ bool crosses(Vector3 from, Vector3 to, const Bounds& box) {
     return true;
 }
 
-/// The obstacles that a flight between the two could meet, grown by the room that it keeps.
-std::vector<Bounds> obstaclesNear(Vector3 from, Vector3 to, float share) {
+/// A palm, a bush, a rock or a level's tree that a flight could meet, and how far it has given up its room so far.
+struct Prop {
+    Bounds box;
+    float room = 0;
+    std::size_t given = 0;
+
+    Bounds Kept() const { return box.Grown(Max(Clearance, ReachShares[given] * room)); }
+};
+
+/// The scenery that a flight between the two could come near with all its room kept.
+std::vector<Prop> propsNear(Vector3 from, Vector3 to) {
     // Where the way may go: between the two, and as far up and aside as it may move.
     Bounds span;
     span.Include(from);
     span.Include(to);
     span = span.Grown(MostSide);
     span.max.y += MostLift;
-    std::vector<Bounds> near;
+    std::vector<Prop> near;
     for (const Bounds& obstacle : Service<Airspace>().All()) {
-        const Bounds room = obstacle.Grown(Max(Clearance, share * Airspace::RoomFrom(obstacle, from, to)));
+        const Prop prop{obstacle, Airspace::RoomFrom(obstacle, from, to)};
+        const Bounds room = prop.Kept();
         const Vector3 low = MaxEach(room.min, span.min), high = MinEach(room.max, span.max);
         if (MinEach(low, high) == low)
-            near.push_back(room);
+            near.push_back(prop);
     }
     return near;
 }
@@ -70,16 +81,21 @@ bool isOpen(Vector3 from, Vector3 to, const std::vector<Bounds>& obstacles) {
     return true;
 }
 
+/// The pieces of the curve through these points, as many as are tried.
+std::vector<Vector3> piecesOf(const std::vector<Vector3>& points) {
+    const Path path = Path::CatmullRom(points);
+    std::vector<Vector3> ends{points.front()};
+    for (int piece = 1; piece <= PiecesTried; ++piece)
+        ends.push_back(path.PointAt(static_cast<float>(piece) / PiecesTried));
+    return ends;
+}
+
 /// How many pieces of the curve through these points meet the ground or the scenery.
 int blockedPiecesOf(const std::vector<Vector3>& points, const std::vector<Bounds>& obstacles) {
-    const Path path = Path::CatmullRom(points);
+    const std::vector<Vector3> ends = piecesOf(points);
     int blocked = 0;
-    Vector3 last = points.front();
-    for (int piece = 1; piece <= PiecesTried; ++piece) {
-        const Vector3 next = path.PointAt(static_cast<float>(piece) / PiecesTried);
-        blocked += !isOpen(last, next, obstacles);
-        last = next;
-    }
+    for (std::size_t piece = 1; piece < ends.size(); ++piece)
+        blocked += !isOpen(ends[piece - 1], ends[piece], obstacles);
     return blocked;
 }
 
@@ -98,22 +114,25 @@ const std::vector<Vector2>& detours() {
 
 /// The points after the start. The way rises by a metre at its middle over terrain that lies between the two; where
 /// it would still meet a hill or the scenery its middle moves further, up or to a side, or the way climbs early and
-/// comes down late by as much. It keeps less room from the scenery only when it must; when no move clears it all, it
-/// takes the one that meets least.
+/// comes down late by as much. It keeps less room only from the props that leave it no way, and when no move clears
+/// them all, it takes the one that meets least.
 std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
     constexpr Vector2 Climbs[] = {{0.25f, 0.75f}, {0.1f, 0.9f}, {0.4f, 0.6f}, {0.25f, 0.9f}, {0.1f, 0.75f}};
     const float distance = Distance(from, to);
     const bool isOverTerrain =
         distance > 0 && Physics::SphereCast({from, (to - from) / distance}, Clearance, distance, Layer::Terrain);
     const Vector3 across = Cross(Vector3::Up, to - from).Flat().Normalized();
-    std::vector<Vector3> best{to};
-    for (const float share : ReachShares) {
-        const std::vector<Bounds> obstacles = obstaclesNear(from, to, share);
-        best = {to};
-        int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf({from, to}, obstacles);
+    std::vector<Prop> props = propsNear(from, to);
+    std::vector<Vector3> best{from, to};
+    for (;;) {
+        std::vector<Bounds> obstacles;
+        for (const Prop& prop : props)
+            obstacles.push_back(prop.Kept());
+        best = {from, to};
+        int leastBlocked = isOverTerrain ? PiecesTried + 1 : blockedPiecesOf(best, obstacles);
         const auto tryWay = [&](std::vector<Vector3> way) {
             if (const int blocked = blockedPiecesOf(way, obstacles); blocked < leastBlocked) {
-                best.assign(way.begin() + 1, way.end());
+                best = std::move(way);
                 leastBlocked = blocked;
             }
         };
@@ -128,7 +147,29 @@ std::vector<Vector3> wayBetween(Vector3 from, Vector3 to) {
         }
         if (leastBlocked == 0)
             break;
+        // The props that the best way meets give up some of their room, the others keep it all; when it meets only
+        // the ground, they all do, since less room may open a way around the hill.
+        const std::vector<Vector3> ends = piecesOf(best);
+        std::vector<Prop*> met;
+        for (Prop& prop : props)
+            for (std::size_t piece = 1; piece < ends.size(); ++piece)
+                if (crosses(ends[piece - 1], ends[piece], prop.Kept())) {
+                    met.push_back(&prop);
+                    break;
+                }
+        if (met.empty())
+            for (Prop& prop : props)
+                met.push_back(&prop);
+        bool hasGiven = false;
+        for (Prop* prop : met)
+            if (prop->given + 1 < std::size(ReachShares)) {
+                ++prop->given;
+                hasGiven = true;
+            }
+        if (!hasGiven)
+            break;
     }
+    best.erase(best.begin());
     return best;
 }
 

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gmock/gmock.h>
+#include <set>
 #include <sstream>
 
 namespace Keldor {
@@ -622,6 +623,9 @@ protected:
     struct Result {
         float seconds = 0, highest = 0;
         bool hasMetScenery = false;
+        /// The props, by their place among all that flights keep clear of, that the flight came nearer to than their
+        /// room.
+        std::set<std::size_t> met;
         std::vector<std::string> reported;
     };
 
@@ -642,8 +646,12 @@ protected:
         ASSERT_TRUE(WaitUntil([&] {
             const Vector3 position = flier->GetTransform().Position();
             result.highest = Max(result.highest, position.y);
-            for (const Bounds& obstacle : Service<Day::Airspace>().All())
-                result.hasMetScenery |= obstacle.DistanceTo(position) < Day::Airspace::RoomFrom(obstacle, {}, end);
+            const std::vector<Bounds> all = Service<Day::Airspace>().All();
+            for (std::size_t prop = 0; prop < all.size(); ++prop)
+                if (all[prop].DistanceTo(position) < Day::Airspace::RoomFrom(all[prop], {}, end)) {
+                    result.hasMetScenery = true;
+                    result.met.insert(prop);
+                }
             return flight.IsDone();
         }));
         result.seconds = Time::Now() - start;
@@ -704,6 +712,16 @@ TEST_F(Flight, GoesOverOrAroundTheSceneryAndClimbsNoHigherThanItMust) {
         EXPECT_LE(result.highest, highest);
         EXPECT_EQ(result.hasMetScenery, meets);
     }
+}
+
+TEST_F(Flight, GivesUpRoomOnlyFromThePropThatLeavesItNoWay) {
+    // A wide crown low over the first camera leaves no way that rises: the flight must pass nearer to it than its
+    // room. The rock half-way that it goes around still keeps all of its reach.
+    Launch();
+    const Bounds crown{{-8, 1.8f, -3}, {8, 3, 7}}, rock{{-0.5f, -1, 4.5f}, {0.5f, 0.5f, 5.5f}};
+    Service<Day::Airspace>().obstacles = {crown, rock};
+    Finish(Begin(10, false, false));
+    EXPECT_THAT(result.met, ElementsAre(0));
 }
 
 TEST_F(Flight, KeepsClearOfALevelsOwnTreesWhileTheyAreShown) {
